@@ -1,0 +1,13 @@
+# ostrel_test(NAME SOURCES... LIBS... [GUI])
+# One test program per area; GUI tests share the one display, so they run one at a time.
+function(ostrel_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  add_dependencies(${name} ostrel_data)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${OSTREL_OUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(T_GUI)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
+  endif()
+endfunction()
