@@ -5,7 +5,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OSTREL_BUILD_DIR:-$root/build}
 export OSTREL_BUILD_DIR=$build
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# OSTREL_TARGETS limits the build to some targets (ctest's own arguments, such as -R, pick the tests).
+targets=()
+for t in ${OSTREL_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"
 # shellcheck source=wine-env.sh
 . "$root/tools/wine-env.sh" "$build"
 trap ostrel_stop EXIT

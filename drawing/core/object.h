@@ -49,10 +49,12 @@ class Object {
     F::lastStatus = static_cast<int32_t>(status);
     return status == gp::Ok;
   }
-  // A getter's value when its call worked, else 0 (the out-variable started at 0).
-  template <class T>
-  static T keepValue(gp::Status status, T value) {
-    keep(status);
+  // A getter: the value GDI+ wrote into an out-variable that starts at 0, so a failed call gives 0.
+  //   UINT GetWidth() { return get<UINT>([&](UINT* v) { return gpf::GdipGetImageWidth(image(), v); }); }
+  template <class T, class Call>
+  static T get(Call call) {
+    T value{};
+    keep(call(&value));
     return value;
   }
 

@@ -62,6 +62,12 @@ def set_names(font, family, version, copyright_text, licence, licence_url):
         name.setName(text, nid, 1, 0, 0)
 
 
+def fix_dates(font):
+    """Fixed dates, so that a rerun gives the same bytes."""
+    font.recalcTimestamp = False
+    font["head"].created = font["head"].modified = 3786825600  # 2024-01-01
+
+
 def mark_regular(font):
     os2 = font["OS/2"]
     os2.usWeightClass = 400
@@ -135,6 +141,7 @@ def make_xihei(out):
               "This Font Software is licensed under the SIL Open Font License, Version 1.1.",
               "https://openfontlicense.org")
     mark_regular(font)
+    fix_dates(font)
     font["OS/2"].achVendID = "NONE"
     out.parent.mkdir(parents=True, exist_ok=True)
     font.save(str(out))
@@ -150,6 +157,7 @@ def make_digits(src, family, out):
               "Licensed under the Apache License, Version 2.0.",
               "https://www.apache.org/licenses/LICENSE-2.0")
     mark_regular(font)
+    fix_dates(font)
     font["OS/2"].achVendID = "NONE"
     out.parent.mkdir(parents=True, exist_ok=True)
     font.save(str(out))

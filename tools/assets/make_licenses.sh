@@ -13,8 +13,8 @@ mkdir -p "$out"
   echo
   # Debian keeps the OFL text in the package's copyright file, one leading
   # blank per line and "." for empty lines.
-  sed -n '/^License: SIL-1.1$/,/^License: /p' /usr/share/doc/fonts-noto-cjk-extra/copyright \
-    | sed -n '2,$p' | sed '/^License: /,$d' | sed 's/^ //; s/^\.$//'
+  awk '/^License: SIL-1.1$/ { n++; next } n == 2 && /^License: / { exit } n == 2' \
+    /usr/share/doc/fonts-noto-cjk-extra/copyright | sed 's/^ //; s/^\.$//'
 } > "$out/OFL-1.1.txt"
 
 cp /usr/share/common-licenses/Apache-2.0 "$out/Apache-2.0.txt"
