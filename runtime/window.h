@@ -1,0 +1,167 @@
+// The GUI run time: a window is a table of controls; the run time makes the controls from it and routes
+// each event to the named handler of the control that raised it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/text.h"
+
+namespace rt {
+
+using base::Bytes;
+using base::Text;
+
+enum class Kind {
+  Button,
+  Edit,
+  Label,
+  CheckBox,
+  ComboBox,     // drop-down with an editable text
+  PictureBox,   // shows its picture stretched to its size
+  ListControl,  // report-view list with columns and a small-image list
+  ShapeBox,     // a frame that draws nothing but its border
+  VScrollBar,
+  TabControl,
+  GroupBox,
+  Browser,      // keeps the address it was told to navigate to
+  DrawingBoard  // an off-screen bitmap shown in the control
+};
+
+struct Window;
+struct Control;
+
+// What a handler receives. `key` is the virtual key of a key event; `x`, `y` are client coordinates of a
+// mouse event; `delta` is the wheel step (+1 up, -1 down); `item` is the list row or menu item index.
+struct Event {
+  Window* window = nullptr;
+  Control* control = nullptr;  // null for window events and menu items
+  int key = 0;
+  int x = 0;
+  int y = 0;
+  int delta = 0;
+  int item = -1;
+  bool cancel = false;  // set by a closing handler to keep the window open
+};
+using Handler = void (*)(Event&);
+
+struct Handlers {
+  Handler click = nullptr;         // buttons, check boxes, labels
+  Handler change = nullptr;        // edit/combo text changed, check toggled, scroll moved, tab changed
+  Handler key = nullptr;           // key pressed in an edit (WM_KEYDOWN)
+  Handler mouseDown = nullptr;     // button pressed on the control
+  Handler mouseMove = nullptr;
+  Handler mouseUp = nullptr;
+  Handler rightClick = nullptr;    // right button released on the control (list rows: item = row)
+  Handler doubleClick = nullptr;   // list controls: item = row
+  Handler wheel = nullptr;         // mouse wheel over a focused edit
+};
+
+struct Column {
+  const char* caption;
+  int width;
+};
+
+struct ControlDef {
+  const char* name;
+  Kind kind;
+  int x, y, w, h;               // relative to the parent
+  const char* parent = nullptr;  // name of a group box or tab control; null: the window
+  const char* caption = "";     // caption or initial text
+  std::vector<const char*> items = {};  // combo items or tab names
+  std::vector<Column> columns = {};     // list controls
+  Handlers on = {};
+  const char* font = nullptr;   // face name; null: the window's font
+  int fontSize = 9;             // points
+  int tab = -1;                 // page of the parent tab control it shows on, -1: always
+  const Bytes* picture = nullptr;  // built-in picture of a picture box or button (PNG bytes)
+};
+
+struct MenuItemDef {
+  const char* caption;  // "-" is a separator
+  Handler click = nullptr;
+};
+struct MenuDef {
+  const char* name;
+  std::vector<MenuItemDef> items;
+};
+
+struct WindowDef {
+  const char* name;
+  const char* caption;
+  int w, h;  // client size
+  std::vector<ControlDef> controls;
+  std::vector<MenuDef> menus = {};
+  Handler created = nullptr;  // after every control exists, before the window is shown
+  Handler closing = nullptr;  // may set cancel
+  Handler resized = nullptr;
+  Handler destroyed = nullptr;
+};
+
+// --- windows ---
+// Makes the window and its controls (once; a loaded window is only shown again). A modal window runs its own
+// loop with the owner disabled and returns when it closes.
+Window* load_window(const WindowDef& def, Window* owner = nullptr, bool modal = false, bool show = true);
+Window* find_window(const char* name);  // null when not loaded
+bool is_loaded(const char* name);
+void close_window(const char* name);  // runs closing, then destroys
+bool visible(const char* window);
+void set_visible(const char* window, bool shown);
+Text caption(const char* window);
+void set_caption(const char* window, const Text& text);
+HWND window_handle(const char* window);
+// Runs the message loop until no window of the run time is left; returns the exit code.
+int run_message_loop();
+
+// --- controls, by window and control name ---
+Control* find_control(const char* window, const char* control);  // null when there is none
+HWND control_handle(const char* window, const char* control);
+Text text(const char* window, const char* control);  // edit, combo, label, button, group caption
+void set_text(const char* window, const char* control, const Text& value);
+bool checked(const char* window, const char* control);
+void set_checked(const char* window, const char* control, bool on);
+Bytes picture(const char* window, const char* control);  // picture box: the bytes it was given
+void set_picture(const char* window, const char* control, const Bytes& png);  // empty clears
+Text tag(const char* window, const char* control);
+void set_tag(const char* window, const char* control, const Text& value);
+RECT geometry(const char* window, const char* control);  // left, top, right, bottom in the parent
+void move(const char* window, const char* control, int x, int y, int w, int h);  // -1 keeps a value
+int scroll_position(const char* window, const char* control);
+void set_scroll_position(const char* window, const char* control, int value);
+int scroll_max(const char* window, const char* control);
+void set_scroll_max(const char* window, const char* control, int value);
+int selected(const char* window, const char* control);  // combo item, list row or tab; -1: none
+void set_selected(const char* window, const char* control, int index);
+Text combo_item(const char* window, const char* control, int index);  // "" outside
+void focus(const char* window, const char* control);
+bool enabled(const char* window, const char* control);
+void set_enabled(const char* window, const char* control, bool on);
+bool control_visible(const char* window, const char* control);
+void set_control_visible(const char* window, const char* control, bool on);
+// The menu of the window's table at the mouse position; its item handlers run before this returns.
+void popup_menu(const char* window, const char* menu);
+// The control whose event is being handled; null outside a handler.
+Control* raising_control();
+const char* control_name(const Control* control);
+// Raises a control's event as the user would (tests and handlers that chain to another).
+void raise(const char* window, const char* control, Handler Handlers::*which, Event event = {});
+
+// --- dialogs ---
+// MessageBox with the given MB_ flags; OK gives 0 (IDOK - 1, as every result: IDCANCEL gives 1, ...).
+int message_box(const Text& text, UINT buttons = MB_OK, const Text& title = "");
+// OK: true and the typed text in `result`; cancel: false and `result` untouched.
+bool input_box(const Text& prompt, const Text& title, const Text& initial, Text& result);
+// Tests answer dialogs in place of a user: the answerer gets the dialog's texts and gives the result.
+struct DialogAnswer {
+  int button = 0;    // what message_box returns
+  bool ok = true;    // input box
+  Text text;         // input box
+};
+using DialogAnswerer = std::function<DialogAnswer(const Text& text, const Text& title, const Text& initial)>;
+void set_dialog_answerer(DialogAnswerer answerer);  // empty: real dialogs
+
+}  // namespace rt
