@@ -7,7 +7,7 @@
 namespace maker {
 
 inline constexpr const char* kEntrySeparator = "|x|";
-inline constexpr const char* kEntryFileName = "\\log_alipay_android.txt";
+inline constexpr const char* kEntryFileName = "\\log_bill_android.txt";
 
 // Appends the entries of a file's text; blank and damaged lines (fewer than four fields) are skipped, a line
 // with more keeps its first four.
