@@ -4,6 +4,8 @@
 
 #include "drawing/first/family.h"
 #include "drawing/second/family.h"
+#include "maker/page/picture_strip.h"
+#include "maker/page/status_fonts.h"
 
 namespace maker {
 
@@ -34,7 +36,15 @@ void exit_routine() {
   s.siteLabelText.clear();
   s.croppedAvatar.clear();
   s.billEntries.clear();
+  s.pageComposer.head().DeleteCanvas();
+  s.pageComposer.content().DeleteCanvas();
+  page::digitStripA = {};
+  page::stripCellsA.clear();
+  page::digitStripB = {};
+  page::stripCellsB.clear();
+  page::privateFonts.Delete();
   s.nameList.clear();
+  s.scratchGraphics.DeleteCanvas();
   s.cropResult.clear();
   // GDI+ and COM are never shut down: both end with the process.
   delete programState;

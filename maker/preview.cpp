@@ -1,0 +1,104 @@
+#include "maker/preview.h"
+
+#include "maker/handlers.h"
+#include "maker/page/picture_strip.h"
+#include "maker/page/status_fonts.h"
+#include "maker/program.h"
+#include "maker/random_entries.h"
+#include "maker/settings.h"
+#include "runtime/window.h"
+
+namespace maker {
+
+namespace {
+
+const char* const W = kMainWindow;
+constexpr const char* kHead = "图片框_头";
+constexpr const char* kContent = "图片框_内容";
+constexpr const char* kScroll = "纵向滚动条1";
+constexpr const char* kFrame = "外形框3";
+
+int metric(int index) { return page::PageComposer::metric(index); }
+int width_of(const RECT& r) { return r.right - r.left; }
+int height_of(const RECT& r) { return r.bottom - r.top; }
+
+}  // namespace
+
+void main_window_startup() {
+  const int style = state().pageStyle;
+  page::cut_battery_strips();
+  page::load_status_fonts();
+  layout_preview();
+  state().pageComposer.begin_head();
+  load_name_list();
+  load_settings(style);
+  rt::set_visible(W, true);
+  refresh_preview();
+}
+
+void refresh_preview() {
+  const base::Text font = rt::text(W, "组合框_IOS8_字体");
+  state().pageComposer.set_font_family(font == "苹果字体" ? "" : font);
+  int32_t height = 0;
+  base::Bytes content = state().pageComposer.make_content_picture(state().billEntries, height);
+  rt::set_tag(W, kContent, base::toText(static_cast<double>(height * state().previewScale)));
+  rt::set_picture(W, kContent, content);
+  layout_preview();
+  status_bar_update();
+}
+
+void layout_preview() {
+  rt::set_selected(W, "选择夹2", 1);
+  float& scale = state().previewScale;
+  scale = static_cast<float>(height_of(rt::geometry(W, kFrame))) / static_cast<float>(metric(1));
+  const int bar = width_of(rt::geometry(W, kScroll));
+  const int frameWidth = static_cast<int>(metric(0) * scale + bar);
+  rt::move(W, kFrame, -1, -1, frameWidth, -1);
+
+  const int headWidth = frameWidth - bar;
+  const int headHeight = static_cast<int>(metric(21) * scale);
+  rt::move(W, kHead, 0, 0, headWidth, headHeight);
+
+  const base::Text tag = rt::tag(W, kContent);
+  const int contentHeight =
+      !tag.empty() ? base::toInt(tag) : static_cast<int>(metric(1) - metric(21) * scale);
+  rt::move(W, kContent, 0, headHeight - rt::scroll_position(W, kScroll), headWidth, contentHeight);
+
+  const int barHeight = static_cast<int>(metric(3) * scale);
+  rt::move(W, kScroll, headWidth, static_cast<int>(metric(2) * scale), -1, barHeight);
+  rt::set_scroll_max(W, kScroll, contentHeight - barHeight);
+}
+
+void on_preview_scrolled() {
+  const int position = rt::scroll_position(W, kScroll);
+  const int offset = position == 1 ? 0 : position;
+  const RECT content = rt::geometry(W, kContent);
+  rt::move(W, kContent, content.left, height_of(rt::geometry(W, kHead)) - offset, -1, -1);
+}
+
+void status_bar_update() {
+  if (!rt::visible(W)) return;
+  page::StatusSettings s;
+  s.signal = base::toInt(rt::text(W, "编辑框_信号个数"));
+  s.network = rt::selected(W, "组合框_IOS8_上网类型");
+  s.operator_name = base::bytesOf(rt::text(W, "编辑框_IOS8_运营商"));
+  s.battery = base::toInt(rt::text(W, "编辑框_电量"));
+  s.clock = rt::text(W, "编辑框_手机时间");
+  s.percentage = rt::checked(W, "选择框_电量_显示百分比");
+  s.charging = rt::checked(W, "选择框_电量_充电中");
+  s.icon_360 = rt::checked(W, "选择框_IOS8_360");
+  s.lock = rt::checked(W, "选择框_IOS8_锁定");
+  s.gps = rt::checked(W, "选择框_IOS8_GPS");
+  s.alarm = rt::checked(W, "选择框_IOS8_闹钟");
+  rt::set_picture(W, kHead, state().pageComposer.make_head_picture(s));
+}
+
+void on_refresh_clicked(rt::Event&) { refresh_preview(); }
+void on_preview_scroll(rt::Event&) { on_preview_scrolled(); }
+
+void on_main_window_closing(rt::Event&) {
+  save_settings(state().pageStyle);
+  state().scratchGraphics.DeleteCanvas();
+}
+
+}  // namespace maker

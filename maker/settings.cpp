@@ -1,0 +1,150 @@
+#include "maker/settings.h"
+
+#include <windows.h>
+
+#include "drawing/first/file_dialog.h"
+#include "maker/entry_list.h"
+#include "maker/handlers.h"
+#include "maker/preview.h"
+#include "runtime/data.h"
+#include "runtime/window.h"
+
+namespace maker {
+
+namespace {
+
+constexpr const char* kSection = "IOS8";
+const char* const W = kMainWindow;
+
+// The twelve settings in the order they are read and written.
+enum class As { Text, Check, Index };
+struct Setting {
+  const char* key;
+  const char* control;
+  As as;
+};
+constexpr Setting kSettings[] = {
+    {"Phone_Time", "编辑框_手机时间", As::Text},
+    {"Phone_Power", "编辑框_电量", As::Text},
+    {"Phone_Power_Charging", "选择框_电量_充电中", As::Check},
+    {"Phone_Power_ShowNum", "选择框_电量_显示百分比", As::Check},
+    {"Phone_Signal", "编辑框_信号个数", As::Text},
+    {"Phone_Network", "组合框_IOS8_上网类型", As::Index},
+    {"Phone_Font", "组合框_IOS8_字体", As::Text},
+    {"Phone_Lock", "选择框_IOS8_锁定", As::Check},
+    {"Phone_360", "选择框_IOS8_360", As::Check},
+    {"Phone_GPS", "选择框_IOS8_GPS", As::Check},
+    {"Phone_Alarm", "选择框_IOS8_闹钟", As::Check},
+    {"Phone_Operator", "编辑框_IOS8_运营商", As::Text},
+};
+
+base::Text current(const Setting& s) {
+  switch (s.as) {
+    case As::Check:
+      return rt::checked(W, s.control) ? "1" : "0";
+    case As::Index:
+      return base::toText(static_cast<int64_t>(rt::selected(W, s.control)));
+    case As::Text:
+      break;
+  }
+  return rt::text(W, s.control);
+}
+
+void put(const Setting& s, const base::Text& value) {
+  switch (s.as) {
+    case As::Check:
+      rt::set_checked(W, s.control, value == "1");
+      break;
+    case As::Index:
+      rt::set_selected(W, s.control, base::toInt(value));
+      break;
+    case As::Text:
+      rt::set_text(W, s.control, value);
+      break;
+  }
+}
+
+base::Text default_of(const Setting& s) {
+  switch (s.as) {
+    case As::Check:
+      return "1";
+    case As::Index:
+      return "0";
+    case As::Text:
+      break;
+  }
+  return rt::text(W, s.control);
+}
+
+struct Limits {
+  const char* control;
+  int low, high;
+};
+constexpr Limits kNumberLimits[] = {{"编辑框_电量", 1, 100}, {"编辑框_信号个数", 1, 5}};
+
+}  // namespace
+
+base::Text config_path() { return rt::program_dir() + "\\Config.ini"; }
+
+void load_settings(int style) {
+  if (style != 0) return;
+  const base::Text file = config_path();
+  for (const auto& s : kSettings) put(s, rt::ini_read(file, kSection, s.key, default_of(s)));
+  rt::set_tag(W, "图片框_头像", rt::program_dir() + "\\Src\\FaceImg\\logo.png");
+  load_entries(false);
+}
+
+bool save_settings(int style) {
+  if (style != 0) return true;
+  // The keys go into a copy that replaces Config.ini only when every write went through.
+  const base::Text file = config_path();
+  const base::Text scratch = file + ".new";
+  base::Bytes old;
+  bool ok = !rt::read_file(file, old) || rt::write_file(scratch, old);
+  for (const auto& s : kSettings) ok = ok && rt::ini_write(scratch, kSection, s.key, current(s));
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());  // flushes; its result means nothing
+  ok = ok && MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) {
+    DeleteFileA(scratch.c_str());
+    rt::message_box("设置没有保存：无法写入 " + file, MB_OK | MB_ICONWARNING, "保存设置");
+  }
+  return save_entries() && ok;
+}
+
+void on_status_setting_changed(rt::Event&) { status_bar_update(); }
+
+// A number edit's wheel: +1 away from the user, -1 towards; wraps at the edit's limits.
+void on_number_wheel(rt::Event& e) {
+  const int distance = e.delta;
+  rt::Control* edit = rt::raising_control();
+  if (!edit) return;
+  const char* name = rt::control_name(edit);
+  for (const auto& l : kNumberLimits) {
+    if (base::Text(name) != l.control) continue;
+    int value = base::toInt(rt::text(W, name)) + (distance >= 0 ? 1 : -1);
+    if (value < l.low)
+      value = l.high;
+    else if (value > l.high)
+      value = l.low;
+    rt::set_text(W, name, base::toText(static_cast<int64_t>(value)));
+  }
+}
+
+// "自定义" opens the font dialog; a cancelled dialog selects "苹果字体" again.
+void on_font_combo_changed(rt::Event&) {
+  const char* combo = "组合框_IOS8_字体";
+  if (rt::combo_item(W, combo, rt::selected(W, combo)) == "自定义") {
+    first::FileDialog dialog;
+    first::ChosenFont font;
+    if (!dialog.ChooseFont(font, "宋体", 9) || font.face.empty()) {
+      rt::set_selected(W, combo, 0);
+    } else {
+      base::Text face = font.face;
+      if (!face.empty() && face[0] == '@') face.erase(0, 1);
+      rt::set_text(W, combo, face);
+    }
+  }
+  refresh_preview();  // runs the status-bar update too
+}
+
+}  // namespace maker

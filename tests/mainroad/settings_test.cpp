@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "base/text.h"
+#include "drawing/first/file_dialog.h"
+#include "maker/handlers.h"
+#include "maker/program.h"
+#include "maker/settings.h"
+#include "maker/windows/main_window.h"
+#include "runtime/data.h"
+#include "runtime/window.h"
+
+namespace {
+
+const char* const W = "MainWindow";
+constexpr const char* kChecks[] = {"选择框_电量_充电中", "选择框_电量_显示百分比", "选择框_IOS8_锁定",
+                                   "选择框_IOS8_360",  "选择框_IOS8_GPS",     "选择框_IOS8_闹钟"};
+constexpr const char* kKeys[] = {"Phone_Time",   "Phone_Power",   "Phone_Power_Charging", "Phone_Power_ShowNum",
+                                 "Phone_Signal", "Phone_Network", "Phone_Font",           "Phone_Lock",
+                                 "Phone_360",    "Phone_GPS",     "Phone_Alarm",          "Phone_Operator"};
+
+base::Text ini(const char* key) { return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>"); }
+
+// Each test opens the main window as a start does, against the Config.ini it set up, and closes it.
+struct MainWindowTest : testing::Test {
+  static void SetUpTestSuite() { maker::start_program(); }
+  void SetUp() override { DeleteFileA(maker::config_path().c_str()); }
+  void open() { ASSERT_NE(rt::load_window(maker::MainWindow), nullptr); }
+  void close() {
+    if (rt::is_loaded(W)) rt::close_window(W);
+  }
+  void TearDown() override {
+    close();
+    DeleteFileA(maker::config_path().c_str());
+  }
+  void wheel(const char* edit, int delta) {
+    rt::Event e;
+    e.delta = delta;
+    rt::raise(W, edit, &rt::Handlers::wheel, e);
+  }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, FirstStartShowsTheDesignValuesAndClosingWritesAllTwelveKeys) {
+  open();
+  EXPECT_TRUE(rt::visible(W));
+  EXPECT_EQ(rt::text(W, "编辑框_手机时间"), "15:10");
+  EXPECT_EQ(rt::text(W, "编辑框_电量"), "98");
+  EXPECT_EQ(rt::text(W, "编辑框_信号个数"), "4");
+  EXPECT_EQ(rt::selected(W, "组合框_IOS8_上网类型"), 0);
+  EXPECT_EQ(rt::text(W, "组合框_IOS8_字体"), "苹果字体");
+  EXPECT_EQ(rt::text(W, "编辑框_IOS8_运营商"), "中国联通");
+  for (const char* c : kChecks) EXPECT_TRUE(rt::checked(W, c)) << c;
+  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());  // the preview was drawn
+  close();
+  for (const char* k : kKeys) EXPECT_NE(ini(k), "<missing>") << k;
+  EXPECT_EQ(ini("Phone_Time"), "15:10");
+  EXPECT_EQ(ini("Phone_Network"), "0");
+  EXPECT_EQ(ini("Phone_GPS"), "1");
+}
+
+TEST_F(MainWindowTest, StoredValuesComeBackAndOnlyOneChecks) {
+  const base::Text f = maker::config_path();
+  rt::ini_write(f, "IOS8", "Phone_Power_Charging", "yes");
+  rt::ini_write(f, "IOS8", "Phone_Lock", "0");
+  rt::ini_write(f, "IOS8", "Phone_Network", "2");
+  rt::ini_write(f, "IOS8", "Phone_Operator", "我的运营商");
+  rt::ini_write(f, "IOS8", "Phone_Time", "9:41");
+  open();
+  EXPECT_FALSE(rt::checked(W, "选择框_电量_充电中"));
+  EXPECT_FALSE(rt::checked(W, "选择框_IOS8_锁定"));
+  EXPECT_TRUE(rt::checked(W, "选择框_IOS8_GPS"));
+  EXPECT_EQ(rt::selected(W, "组合框_IOS8_上网类型"), 2);
+  EXPECT_EQ(rt::text(W, "编辑框_IOS8_运营商"), "我的运营商");
+  EXPECT_EQ(rt::text(W, "编辑框_手机时间"), "9:41");
+  close();
+  EXPECT_EQ(ini("Phone_Power_Charging"), "0");
+  EXPECT_EQ(ini("Phone_Operator"), "我的运营商");
+}
+
+TEST_F(MainWindowTest, NetworkThatIsNoNumberSelects3G) {
+  rt::ini_write(maker::config_path(), "IOS8", "Phone_Network", "abc");
+  open();
+  EXPECT_EQ(rt::selected(W, "组合框_IOS8_上网类型"), 0);
+}
+
+TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
+  open();
+  struct Case {
+    const char* edit;
+    const char* start;
+    int delta;
+    const char* result;
+  } cases[] = {
+      {"编辑框_电量", "1", -1, "100"},     {"编辑框_电量", "100", 1, "1"}, {"编辑框_电量", "50", 1, "51"},
+      {"编辑框_信号个数", "5", 1, "1"},    {"编辑框_信号个数", "1", -1, "5"},
+      {"编辑框_信号个数", "abc", 0, "1"},  // no number counts as 0; distance 0 counts as up
+  };
+  for (const auto& c : cases) {
+    rt::set_text(W, c.edit, c.start);
+    wheel(c.edit, c.delta);
+    EXPECT_EQ(rt::text(W, c.edit), c.result) << c.edit << " " << c.start;
+  }
+}
+
+namespace {
+BOOL WINAPI PickVerticalFace(LPCHOOSEFONTA cf) {
+  lstrcpyA(cf->lpLogFont->lfFaceName, "@黑体");
+  return TRUE;
+}
+BOOL WINAPI CancelFontDialog(LPCHOOSEFONTA) { return FALSE; }
+}  // namespace
+
+TEST_F(MainWindowTest, FontComboDropsTheVerticalMarkAndCancelGoesBackToTheBuiltInFont) {
+  const first::DialogCalls saved = first::dialogCalls();
+  open();
+  first::dialogCalls().font = PickVerticalFace;
+  rt::set_selected(W, "组合框_IOS8_字体", 1);
+  rt::raise(W, "组合框_IOS8_字体", &rt::Handlers::change);
+  EXPECT_EQ(rt::text(W, "组合框_IOS8_字体"), "黑体");
+  close();
+  EXPECT_EQ(ini("Phone_Font"), "黑体");
+
+  open();
+  first::dialogCalls().font = CancelFontDialog;
+  rt::set_selected(W, "组合框_IOS8_字体", 1);
+  rt::raise(W, "组合框_IOS8_字体", &rt::Handlers::change);
+  EXPECT_EQ(rt::text(W, "组合框_IOS8_字体"), "苹果字体");
+  first::dialogCalls() = saved;
+}
+
+TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
+  // A folder in the way of the scratch file: every write fails.
+  const base::Text scratch = maker::config_path() + ".new";
+  CreateDirectoryA(scratch.c_str(), nullptr);
+  rt::ini_write(maker::config_path(), "IOS8", "Phone_Time", "8:00");
+  base::Text told;
+  rt::set_dialog_answerer([&](const base::Text& text, const base::Text&, const base::Text&) {
+    told = text;
+    return rt::DialogAnswer{};
+  });
+  open();
+  rt::set_text(W, "编辑框_手机时间", "12:00");
+  close();
+  rt::set_dialog_answerer({});
+  RemoveDirectoryA(scratch.c_str());
+  EXPECT_NE(told.find("Config.ini"), base::Text::npos);
+  EXPECT_EQ(ini("Phone_Time"), "8:00");
+}
