@@ -1,0 +1,109 @@
+#include "maker/save_copy.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
+
+#include "drawing/first/attributes.h"
+#include "drawing/first/file_dialog.h"
+#include "drawing/first/graphics.h"
+#include "drawing/first/image.h"
+#include "maker/handlers.h"
+#include "maker/page/page_layout.h"
+#include "maker/preview.h"
+#include "maker/program.h"
+#include "maker/settings.h"
+#include "runtime/data.h"
+#include "runtime/picture.h"
+#include "runtime/window.h"
+
+namespace maker {
+
+namespace {
+
+const char* const W = kMainWindow;
+
+// A picture box's picture drawn at its own size with its top-left at (0, y); a box without a picture
+// draws nothing.
+void draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
+  first::GpImage picture;
+  if (!picture.CreateFromBytes(rt::picture(W, box))) return;
+  first::GpImageAttributes attributes;
+  attributes.Create();
+  screen.DrawImageAt(&picture, 0, y, &attributes);
+  attributes.Dispose();
+  picture.Dispose();
+}
+
+base::Text desktop_folder() {
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &list)) || !list) return {};
+  char path[1024] = {};
+  if (!SHGetPathFromIDListA(list, path)) path[0] = 0;
+  CoTaskMemFree(list);
+  return path;
+}
+
+bool put_on_clipboard(rt::Picture& picture) {
+  if (!picture.Handle()) return false;
+  HWND owner = GetFocus();
+  // Without an owner window the clipboard refuses data once it is emptied.
+  if (!owner) owner = rt::window_handle(W);
+  if (!OpenClipboard(owner)) return false;
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_BITMAP, picture.Handle()) != nullptr;
+  if (put) picture.Detach();  // the clipboard owns the bitmap now
+  CloseClipboard();
+  return put;
+}
+
+}  // namespace
+
+base::Bytes compose_screen() {
+  first::GpGraphics screen;
+  if (!screen.CreateCanvas(page::metric(0), page::metric(1))) return {};
+  int position = rt::scroll_position(W, "纵向滚动条1");
+  if (position == 1) position = 0;
+  const float scale = state().previewScale;
+  // The scroll bar counts preview pixels; the page is drawn at full size.
+  const float offset = scale > 0 ? static_cast<float>(position) / scale : 0.0f;
+  draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21)) - offset);
+  draw_box_picture(screen, "图片框_头", 0);
+  base::Bytes png = screen.EncodeCanvas();
+  screen.DeleteCanvas();
+  return png;
+}
+
+void on_save_clicked(rt::Event&) {
+  refresh_preview();
+  first::FileOptions options;
+  options.title = "保存超高清截图";
+  options.fileName = base::toText(static_cast<int64_t>(GetTickCount()));
+  options.filter = "图片格式(*.png)|*.png";
+  options.directory = desktop_folder();
+  options.defaultExtension = ".png";
+  options.pathMustExist = true;
+  options.noChangeDir = true;  // the program's files are found from its own folder, not the dialog's
+  first::FileDialog dialog;
+  const base::Text path = dialog.SaveFile(options);
+  if (path.empty()) return;
+  const base::Bytes png = compose_screen();
+  if (png.empty() || !rt::write_file(path, png)) {
+    rt::message_box("截图没有保存：无法写入 " + path, MB_OK | MB_ICONWARNING, "保存超高清截图");
+    return;
+  }
+  rt::message_box("保存成功！");
+}
+
+void on_copy_clicked(rt::Event&) {
+  refresh_preview();
+  rt::Picture picture(compose_screen());
+  if (!put_on_clipboard(picture)) {
+    rt::message_box("截图没有复制：剪贴板正被占用或截图无法生成，请再试一次。", MB_OK | MB_ICONWARNING,
+                    "复制截图");
+    return;
+  }
+  rt::message_box("复制成功！直接在QQ聊天窗口里粘贴就可以了。");
+}
+
+}  // namespace maker

@@ -1,0 +1,12 @@
+// Saving and copying the picture: the preview's head and content joined into one full-size phone screen.
+#pragma once
+
+#include "base/bytes.h"
+
+namespace maker {
+
+// One screen of the page as PNG: the head picture on top, under it the part of the content picture that the
+// preview's scroll bar shows. Empty only when the screen could not be made.
+base::Bytes compose_screen();
+
+}  // namespace maker

@@ -1,0 +1,134 @@
+#include "support.h"
+
+#include "drawing/first/bitmap.h"
+#include "maker/program.h"
+#include "runtime/image_codec.h"
+#include "runtime/list_control.h"
+#include "runtime/window.h"
+
+namespace test {
+
+namespace {
+
+struct ProgramEnvironment : testing::Environment {
+  void SetUp() override { maker::start_program(); }
+};
+const auto* env = testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+
+// The controls and places of the real main window that saving, copying and the entry list touch.
+const rt::WindowDef& mainWindow() {
+  using K = rt::Kind;
+  // One control a line, as the window tables read.
+  // clang-format off
+  static const rt::WindowDef def{
+      kWin,
+      "账单",
+      900,
+      580,
+      {
+          {"组合框_IOS8_字体", K::ComboBox, 10, 10, 100, 20, nullptr, "苹果字体", {"苹果字体", "自定义"}},
+          {"超级列表框1", K::ListControl, 5, 291, 534, 269, nullptr, "", {},
+           {{"头像", 160}, {"日期", 70}, {"内容", 200}, {"金额", 80}}},
+          {"外形框3", K::ShapeBox, 552, 8, 328, 552},
+          {"图片框_头", K::PictureBox, 16, 8, 120, 88, "外形框3"},
+          {"图片框_内容", K::PictureBox, 16, 104, 120, 88, "外形框3"},
+          {"纵向滚动条1", K::VScrollBar, 141, 80, 18, 144, "外形框3"},
+      },
+  };
+  // clang-format on
+  return def;
+}
+
+void removeTree(const std::string& dir) {
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &found);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string full = dir + "\\" + name;
+      SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        removeTree(full);
+      else
+        DeleteFileA(full.c_str());
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+}  // namespace
+
+base::Bytes bandedPng(int w, int h, uint32_t (*colourOf)(int y)) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) std::fill_n(pixels.begin() + static_cast<size_t>(y) * w, w, colourOf(y));
+  return rt::codec::pngOfPixels(pixels.data(), w, h, w * 4);
+}
+
+base::Bytes solidPng(int w, int h, uint32_t rgb) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, rgb);
+  return rt::codec::pngOfPixels(pixels.data(), w, h, w * 4);
+}
+
+bool decode(const base::Bytes& bytes, Decoded& out) {
+  first::GpBitmap picture;
+  if (!picture.CreateFromBytes(bytes)) return false;
+  out.w = picture.GetWidth();
+  out.h = picture.GetHeight();
+  out.pixels.resize(static_cast<size_t>(out.w) * out.h);
+  // Whole rows at once: GetPixel for millions of pixels would take minutes under Wine.
+  Gdiplus::Rect all(0, 0, out.w, out.h);
+  Gdiplus::BitmapData data{};
+  data.Width = out.w;
+  data.Height = out.h;
+  data.Stride = out.w * 4;
+  data.PixelFormat = PixelFormat32bppRGB;
+  data.Scan0 = out.pixels.data();
+  auto* bitmap = static_cast<Gdiplus::GpBitmap*>(picture.GetNativeHandle());
+  if (Gdiplus::DllExports::GdipBitmapLockBits(bitmap, &all,
+                                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                                              PixelFormat32bppRGB, &data) != Gdiplus::Ok)
+    return false;
+  Gdiplus::DllExports::GdipBitmapUnlockBits(bitmap, &data);
+  for (uint32_t& p : out.pixels) p &= 0xFFFFFF;
+  return true;
+}
+
+ScratchFolder::ScratchFolder() {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  static int serial = 0;
+  path = std::string(temp) + "ostrel_sc_" + std::to_string(GetCurrentProcessId()) + "_" +
+         std::to_string(++serial);
+  CreateDirectoryA(path.c_str(), nullptr);
+}
+
+ScratchFolder::~ScratchFolder() {
+  removeTree(path);
+}
+
+// One window serves every test (making a window costs seconds under Wine); each test starts it empty.
+void MainWindowTest::SetUp() {
+  if (!rt::is_loaded(kWin)) {
+    ASSERT_NE(rt::load_window(mainWindow()), nullptr);
+  }
+  rt::set_picture(kWin, "图片框_头", {});
+  rt::set_picture(kWin, "图片框_内容", {});
+  rt::set_scroll_position(kWin, "纵向滚动条1", 0);
+  rt::list_clear(kWin, "超级列表框1");
+  rt::list_new_images(kWin, "超级列表框1");
+  maker::state().billEntries.clear();
+  maker::state().previewScale = 0;
+  rt::set_dialog_answerer([this](const rt::Text& text, const rt::Text&, const rt::Text&) {
+    messages.push_back(text);
+    return rt::DialogAnswer{};
+  });
+}
+
+void MainWindowTest::TearDown() {
+  rt::set_dialog_answerer({});
+  maker::state().billEntries.clear();
+}
+
+}  // namespace test
