@@ -1,0 +1,129 @@
+#include "maker/page/text_drawer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "drawing/second/bitmap.h"
+#include "drawing/second/image.h"
+#include "maker/page/page_files.h"
+
+namespace page {
+
+namespace {
+
+// Measuring depends on the font and the graphics' settings, not on the canvas, so one untouched scratch
+// canvas serves every measurement. It lives as long as the program (no release racing GDI+ at exit).
+Gp2Graphics& scratch() {
+  static Gp2Graphics* graphics = [] {
+    auto* g = new Gp2Graphics();
+    g->CreateCanvas(100, 10);
+    return g;
+  }();
+  return *graphics;
+}
+
+gp::RectF measure(const Text& text, const Gp2Font& font) {
+  gp::RectF bounds;
+  scratch().MeasureString(text, &font, make_rect(0, 0, 0, 0), nullptr, bounds);
+  return bounds;
+}
+
+int32_t truncate(double value) {
+  return static_cast<int32_t>(std::trunc(value));
+}
+
+const Gp2Font& font_for(const Text& character, const Gp2Font& font, const Gp2Font* wide_font) {
+  return wide_font && character.size() == 2 && static_cast<signed char>(character[0]) < 0 ? *wide_font : font;
+}
+
+// BMP header field: width at 18, height at 22.
+int32_t bmp_field(const base::Bytes& bytes, size_t offset) {
+  const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+  return base::readAt<int32_t>(bmp ? bytes : convert_picture(bytes, 0), offset);
+}
+
+}  // namespace
+
+int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing, const Gp2Font* wide_font) {
+  // One character is measured; a longer text is the sum of its characters, as draw_rich_text lays it out
+  // (two one-byte characters such as "5%" too, or the text would be narrower than drawn).
+  const std::vector<Text> chars = split_characters(text);
+  if (chars.empty()) return 0;
+  if (chars.size() == 1) {
+    const Text& c = chars[0];  // "Ａ" is measured as the "A" that is drawn
+    return truncate(measure(c, font_for(c, font, wide_font)).Width + (c == " " ? 0 : spacing));
+  }
+  float sum = 0;
+  for (const Text& c : chars) sum += static_cast<float>(text_width(c, font, spacing, wide_font));
+  return truncate(sum);
+}
+
+int32_t text_height(const Text& text, const Gp2Font& font, float scale) {
+  if (std::fabs(scale) <= 1e-7f) scale = 1.0f;
+  return truncate(measure(text, font).Height * scale);
+}
+
+int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2SolidBrush& brush, int32_t x,
+                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font) {
+  struct Placed {
+    base::Bytes picture;
+    int32_t x, y;
+  };
+  std::vector<Placed> placed;
+  int32_t advance = 0;
+  int32_t line = -1;  // height of "高", measured when the first picture needs it
+  for (const RichPiece& piece : parse_rich_text(text)) {
+    if (piece.picture) {
+      base::Bytes picture = emoji_picture_bytes(piece.text);
+      const int32_t w = picture_width(picture), h = picture_height(picture);
+      if (w <= 0 || h <= 0) continue;  // no picture: no room either
+      if (line < 0) line = text_height("高", font, 0);
+      placed.push_back({std::move(picture), truncate(static_cast<double>(x) + advance + 10), y});
+      advance = truncate(advance + static_cast<double>(w) * line / h);
+    } else {
+      graphics.DrawString(piece.text, &font_for(piece.text, font, wide_font),
+                          make_rect(static_cast<float>(x + advance), static_cast<float>(y), 0, 0), nullptr,
+                          &brush);
+      advance = truncate(advance + text_width(piece.text, font, spacing, wide_font));
+    }
+  }
+  for (const Placed& p : placed) {
+    second::Gp2Image image;
+    image.CreateFromBytes(p.picture);
+    const float w = static_cast<float>(image.GetWidth()), h = static_cast<float>(image.GetHeight());
+    if (h <= 0) continue;
+    const float s = static_cast<float>(line) / h;
+    graphics.SetInterpolationMode(gp::InterpolationModeHighQuality);
+    graphics.DrawImageRect(&image, static_cast<float>(p.x), p.y - 0.2f * h, w * s, h * s);
+  }
+  return advance;
+}
+
+base::Bytes emoji_picture_bytes(const Text& name) {
+  const Text file = emoji_file_name(name);
+  return file.empty() ? base::Bytes() : read_file_bytes(program_directory() + "\\" + file);
+}
+
+int32_t picture_width(const base::Bytes& bytes) {
+  return bmp_field(bytes, 18);
+}
+int32_t picture_height(const base::Bytes& bytes) {
+  return bmp_field(bytes, 22);
+}
+
+base::Bytes convert_picture(const base::Bytes& bytes, int32_t format) {
+  // The image formats of GDI+'s built-in encoders, in the order of the format numbers.
+  static const char* const kFormats[] = {
+      "{B96B3CAB-0728-11D3-9D7B-0000F81EF32E}",  // BMP
+      "{B96B3CAE-0728-11D3-9D7B-0000F81EF32E}",  // JPEG
+      "{B96B3CB0-0728-11D3-9D7B-0000F81EF32E}",  // GIF
+      "{B96B3CB1-0728-11D3-9D7B-0000F81EF32E}",  // TIFF
+      "{B96B3CAF-0728-11D3-9D7B-0000F81EF32E}",  // PNG
+  };
+  if (format < 0 || format > 4 || bytes.empty()) return {};
+  second::Gp2Bitmap bitmap;
+  bitmap.CreateFromBytes(bytes);
+  return bitmap.IsLoaded() ? bitmap.SaveToBytes(kFormats[format]) : base::Bytes();
+}
+
+}  // namespace page

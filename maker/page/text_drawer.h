@@ -1,0 +1,46 @@
+// Texts drawn one character at a time, with the page's own letter spacing and emoji pictures inside them.
+#pragma once
+
+#include <cstdint>
+
+#include "base/bytes.h"
+#include "base/text.h"
+#include "drawing/second/brush.h"
+#include "drawing/second/font.h"
+#include "drawing/second/graphics.h"
+#include "maker/page/rich_text.h"
+
+namespace page {
+
+using second::Gp2Font;
+using second::Gp2Graphics;
+using second::Gp2SolidBrush;
+
+// Draws the text with its top-left at (x, y); spacing is added to each character's measured width. An emoji
+// code's picture is as high as "高" in the font, 10 pixels after the text before it; a code whose picture is
+// missing takes no room. Returns the advance from x.
+// A font without Chinese glyphs (the digits faces) draws a box for each: given wide_font, two-byte characters
+// are measured and drawn with it instead.
+int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2SolidBrush& brush, int32_t x,
+                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font = nullptr);
+
+// Width of the text drawn with that spacing; a lone space keeps its whole width.
+int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing,
+                   const Gp2Font* wide_font = nullptr);
+// Measured line height times scale (a scale of about 0 counts as 1).
+int32_t text_height(const Text& text, const Gp2Font& font, float scale);
+
+// The picture file of a code name ("e012", "q005") under the program folder; empty for another kind or when
+// the file cannot be read.
+base::Bytes emoji_picture_bytes(const Text& name);
+
+// Width and height from the picture's BMP header (other formats are turned into BMP first); 0 when the bytes
+// are no picture.
+int32_t picture_width(const base::Bytes& bytes);
+int32_t picture_height(const base::Bytes& bytes);
+
+// The picture in another format: 0 BMP, 1 JPEG, 2 GIF, 3 TIFF, 4 PNG. Empty when it cannot be read or the
+// format is none of these.
+base::Bytes convert_picture(const base::Bytes& bytes, int32_t format);
+
+}  // namespace page

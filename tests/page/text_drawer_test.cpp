@@ -1,0 +1,135 @@
+#include "maker/page/text_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include "maker/page/page_files.h"
+#include "maker/page/page_resources.h"
+#include "maker/page/status_fonts.h"
+#include "page_env.h"
+
+namespace {
+
+using page::Text;
+
+struct TextDrawer : testing::Test {
+  page::Gp2Font font;
+  page::Gp2SolidBrush brush;
+  page::Gp2Graphics canvas;
+  void SetUp() override {
+    font.Create(page::row_font_title, 44, 0, 0);
+    brush.Create(0xFF464646);
+    canvas.CreateCanvas(800, 100);
+    page::fill_canvas(canvas, 0xFFFFFFFF);
+  }
+  int32_t draw(const Text& text) { return page::draw_rich_text(canvas, font, brush, 10, 10, -14, text); }
+  int32_t width_of_chars(const Text& text) {
+    int32_t sum = 0;
+    for (const Text& c : page::split_characters(text)) sum += page::text_width(c, font, -14);
+    return sum;
+  }
+  // Pixels in the columns [from, to) that are neither white nor the text's grey.
+  int coloured(int32_t from, int32_t to) {
+    const page::CanvasPixels p = page::canvas_pixels(canvas);
+    int n = 0;
+    for (int32_t y = 0; y < p.height; ++y)
+      for (int32_t x = from; x < to; ++x) {
+        const uint32_t c = pagetest::rgb(p, x, y);
+        const int r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        n += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+      }
+    return n;
+  }
+};
+
+TEST_F(TextDrawer, SpacingNarrowsEveryCharacterButASpace) {
+  EXPECT_GT(page::text_width(" ", font, 0), 0);
+  EXPECT_EQ(page::text_width(" ", font, -14), page::text_width(" ", font, 0));
+  EXPECT_EQ(page::text_width("a", font, -14), page::text_width("a", font, 0) - 14);
+  EXPECT_EQ(page::text_width("李明", font, -14),
+            page::text_width("李", font, -14) + page::text_width("明", font, -14));
+  EXPECT_EQ(page::text_width("　", font, -14), page::text_width(" ", font, 0));  // narrowed to a space
+  EXPECT_EQ(page::text_width("Ａ", font, -14), page::text_width("A", font, -14));
+  EXPECT_EQ(page::text_width("", font, -14), 0);
+  EXPECT_EQ(page::text_width("5%", font, -14),
+            page::text_width("5", font, -14) + page::text_width("%", font, -14));
+  EXPECT_GT(page::text_height("高", font, 0), 44);
+  EXPECT_EQ(page::text_height("高", font, 0), page::text_height("高", font, 1));
+  EXPECT_NEAR(page::text_height("高", font, 2), 2 * page::text_height("高", font, 1), 1);
+}
+
+TEST_F(TextDrawer, AdvanceIsTheSumOfTheCharacters) {
+  EXPECT_EQ(draw("李明-转账"), width_of_chars("李明-转账"));
+  EXPECT_EQ(draw(""), 0);
+}
+
+TEST_F(TextDrawer, EmojiCodesBecomePictures) {
+  const int32_t line = page::text_height("高", font, 0);
+  const int32_t ab = width_of_chars("ab");
+  EXPECT_EQ(draw("ab/e001c"), ab + line + width_of_chars("c"));  // a 64 x 64 picture as high as the line
+  // The picture starts 10 pixels after b; plain text leaves no colour there.
+  EXPECT_GT(coloured(10 + ab + 10, 10 + ab + 10 + line), 50);
+}
+
+TEST_F(TextDrawer, CodeAtTheEnd) {
+  const int32_t line = page::text_height("高", font, 0);
+  EXPECT_EQ(draw("ab/q001"), width_of_chars("ab") + line);
+  EXPECT_EQ(draw("ab/q01"), width_of_chars("ab/q01"));
+}
+
+TEST_F(TextDrawer, MalformedCodesAreText) {
+  for (const char* text : {"/e01x", "/x001", "/e", "//e0"})
+    EXPECT_EQ(draw(text), width_of_chars(text)) << text;
+  EXPECT_EQ(coloured(0, 800), 0);
+}
+
+TEST_F(TextDrawer, MissingPictureTakesNoRoom) {
+  // emoji_999.png and Expression_0@2x.png do not exist.
+  EXPECT_EQ(draw("ab/e999c"), width_of_chars("abc"));
+  EXPECT_EQ(draw("/q000"), 0);
+  EXPECT_EQ(coloured(0, 800), 0);
+}
+
+TEST_F(TextDrawer, DigitsFacesLeaveChineseToThePageFont) {
+  const page::PageFont digits = page::page_font(page::row_font_small, 36);
+  ASSERT_NE(digits.wide_or_null(), nullptr);
+  EXPECT_EQ(page::page_font(page::row_font_title, 36).wide_or_null(), nullptr);
+  const page::Gp2Font& wide = digits.wide;
+  EXPECT_EQ(page::text_width("昨天 3", digits.font, -11, &wide), page::text_width("昨天", wide, -11) +
+                                                                     page::text_width(" ", digits.font, -11) +
+                                                                     page::text_width("3", digits.font, -11));
+  EXPECT_EQ(page::draw_rich_text(canvas, digits.font, brush, 0, 0, -11, "昨天 3", &wide),
+            page::text_width("昨天 3", digits.font, -11, &wide));
+}
+
+TEST(PictureBytes, EmojiFiles) {
+  EXPECT_EQ(page::emoji_picture_bytes("e001"),
+            page::read_file_bytes(page::program_directory() + "\\Src\\表情\\emoji\\emoji_1.png"));
+  EXPECT_FALSE(page::emoji_picture_bytes("q001").empty());
+  EXPECT_TRUE(page::emoji_picture_bytes("e999").empty());
+  EXPECT_TRUE(page::emoji_picture_bytes("x001").empty());
+}
+
+TEST(PictureBytes, SizesAndFormats) {
+  const base::Bytes png = page::emoji_picture_bytes("e001");
+  EXPECT_EQ(page::picture_width(png), 64);
+  EXPECT_EQ(page::picture_height(png), 64);
+  const base::Bytes strip = page::page_resource("BATTERY_NORMAL");
+  EXPECT_EQ(page::picture_width(strip), 900);
+  EXPECT_EQ(page::picture_height(strip), 31);
+
+  const base::Bytes bmp = page::convert_picture(strip, 0);
+  ASSERT_GE(bmp.size(), 26u);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(page::picture_width(bmp), 900);  // read from its own header
+  const base::Bytes jpeg = page::convert_picture(png, 1);
+  ASSERT_GE(jpeg.size(), 2u);
+  EXPECT_EQ(jpeg[0], 0xFF);
+  EXPECT_EQ(jpeg[1], 0xD8);
+  EXPECT_EQ(page::picture_width(page::convert_picture(png, 4)), 64);
+
+  EXPECT_TRUE(page::convert_picture(png, 5).empty());
+  EXPECT_EQ(page::picture_width(base::bytesOf("no picture")), 0);
+  EXPECT_EQ(page::picture_height({}), 0);
+}
+
+}  // namespace
