@@ -1,0 +1,22 @@
+// The main window's own key handler: Enter in the date box moves on to the content box.
+#include "maker/windows/main_window.h"
+
+#include "support.h"
+
+namespace {
+
+using MainWindowTest = test::WindowsTest;
+
+TEST_F(MainWindowTest, EnterInTheDateBoxMovesToTheContentBox) {
+  ASSERT_NE(rt::load_window(maker::MainWindow), nullptr);
+  rt::focus("MainWindow", "编辑框_日期");
+  rt::Event key;
+  key.key = 'A';
+  rt::raise("MainWindow", "编辑框_日期", &rt::Handlers::key, key);
+  EXPECT_EQ(GetFocus(), rt::control_handle("MainWindow", "编辑框_日期"));
+  key.key = VK_RETURN;
+  rt::raise("MainWindow", "编辑框_日期", &rt::Handlers::key, key);
+  EXPECT_EQ(GetFocus(), rt::control_handle("MainWindow", "编辑框_内容"));
+}
+
+}  // namespace
