@@ -1,7 +1,5 @@
-// Handlers of the windows' events whose work lives outside the window files. The library
-// ostrel_windows_defaults holds a default of each, mostly empty (maker/windows/handler_defaults.cmake); the
-// file that does the work defines the real one under the same name, and a program links
-// ostrel_windows_defaults after it.
+// Handlers of the windows' events whose work lives outside the window files; each is defined by the file of
+// the operation it runs.
 #pragma once
 
 #include "runtime/window.h"

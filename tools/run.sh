@@ -7,5 +7,6 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmak
 cmake --build "$build" -j"$(nproc)"
 . "$root/tools/wine-env.sh" "$build"
 ostrel_prepare_prefix
+ostrel_managed_windows yes
 cd "$build/out"
 exec wine "${1:-loader.exe}"

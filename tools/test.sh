@@ -15,6 +15,7 @@ trap ostrel_stop EXIT
 ostrel_start_display
 ostrel_prepare_prefix
 wineserver -p
+ostrel_managed_windows no
 # The prefix's own services start now, away from ctest's pipes, which they would otherwise hold open.
 wine cmd /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"

@@ -19,6 +19,15 @@ ostrel_prepare_prefix() {
   fi
 }
 
+# Xvfb has no window manager, and Wine waits for one on every window it closes: tests say "unmanaged".
+ostrel_managed_windows() {
+  if [ "$1" = yes ]; then
+    wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+  else
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  fi
+}
+
 # Starts Xvfb on a free display unless one is given; sets OSTREL_XVFB_PID.
 ostrel_start_display() {
   OSTREL_XVFB_PID=
