@@ -100,13 +100,15 @@ struct WindowDef {
   Handler closing = nullptr;  // may set cancel
   Handler resized = nullptr;
   Handler destroyed = nullptr;
+  bool sizable = false;  // the user may resize it (resized runs on every change of size)
 };
 
 // --- windows ---
 // Makes the window and its controls (once; a loaded window is only shown again). A modal window runs its own
-// loop with the owner disabled and returns when it closes.
+// loop with the owner disabled and returns when it closes (then null: the window is gone).
 Window* load_window(const WindowDef& def, Window* owner = nullptr, bool modal = false, bool show = true);
 Window* find_window(const char* name);  // null when not loaded
+const char* window_name(const Window* window);
 bool is_loaded(const char* name);
 void close_window(const char* name);  // runs closing, then destroys
 bool visible(const char* window);
@@ -163,5 +165,8 @@ struct DialogAnswer {
 };
 using DialogAnswerer = std::function<DialogAnswer(const Text& text, const Text& title, const Text& initial)>;
 void set_dialog_answerer(DialogAnswerer answerer);  // empty: real dialogs
+// Tests choose popup-menu items in place of a user: the answerer gives the item index, -1 for none.
+using MenuAnswerer = std::function<int(const MenuDef& menu)>;
+void set_menu_answerer(MenuAnswerer answerer);  // empty: real menus
 
 }  // namespace rt

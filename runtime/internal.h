@@ -1,0 +1,79 @@
+// What a loaded window and its controls keep; shared by the run time's own files only.
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "runtime/image_codec.h"
+#include "runtime/window.h"
+
+namespace rt {
+
+struct Control {
+  ControlDef def;
+  Window* window = nullptr;
+  Control* parent = nullptr;
+  HWND hwnd = nullptr;
+  bool shown = true;  // its own visibility; a tab page that is not current still hides it
+  Text tag;
+  Bytes picture;                         // picture box or button: the bytes it was given
+  codec::GpBitmap* image = nullptr;      // picture box: the decoded picture
+  HBITMAP bitmap = nullptr;              // button: the picture it shows; picture box: it scaled
+  HIMAGELIST images = nullptr;           // list control
+  Text address;                          // browser
+  std::unique_ptr<codec::Canvas> board;  // drawing board
+  ~Control();
+};
+
+struct Window {
+  WindowDef def;
+  HWND hwnd = nullptr;
+  Window* owner = nullptr;
+  bool created = false;       // the created handler has run
+  bool* modalDone = nullptr;  // set when a modal window is gone
+  std::vector<std::unique_ptr<Control>> controls;
+  std::vector<std::pair<std::pair<Text, int>, HFONT>> fonts;
+  ~Window();
+};
+
+// Class names of the run time's own controls.
+inline constexpr const char* kPictureClass = "OstrelPictureBox";
+inline constexpr const char* kShapeClass = "OstrelShapeBox";
+inline constexpr const char* kBrowserClass = "OstrelBrowser";
+inline constexpr const char* kBoardClass = "OstrelDrawingBoard";
+
+Control* controlOf(HWND hwnd);
+// Routes the messages of a control's window (or of a window inside it, such as a combo box's edit).
+void subclass(HWND hwnd, Control* control);
+Control* lookup(const char* window, const char* control);
+// Runs a handler with `raising` as the raising control; what it closes is freed only after it returns.
+void runHandler(Handler handler, Event& event, Control* raising);
+// Runs the control's handler with the control as the raising one.
+void dispatch(Control* control, Handler Handlers::*which, Event event = {});
+// WM_COMMAND, WM_NOTIFY and scroll messages of child controls, wherever they arrive.
+bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result);
+
+// Controls.
+void createControls(Window* window);
+HFONT fontFor(Window* window, const char* face, int size);
+void applyPages(Control* tab);  // shows the children of the current tab page only
+void applyVisibility(Control* control);
+Text windowText(HWND hwnd);
+Text comboItem(HWND combo, int index);  // "" outside
+
+// Control kinds with their own files.
+void registerPictureBox();
+void registerShapeBox();
+void registerBrowser();
+void registerDrawingBoard();
+void setPictureBoxBytes(Control* control, const Bytes& png);
+void setButtonPicture(Control* control, const Bytes& png);
+void setupListControl(Control* control);
+void resizeBoard(Control* control, int w, int h);
+
+}  // namespace rt
