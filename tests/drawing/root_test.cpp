@@ -2,6 +2,7 @@
 
 #include "drawing/first/family.h"
 #include "drawing/second/family.h"
+#include "support/drawing_families.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ struct Level : Root {
   }
 };
 
-struct DrawingEnvironment : testing::Environment {
-  void SetUp() override {
-    first::Startup();
-    second::Startup();
-  }
-};
-const auto* env = testing::AddGlobalTestEnvironment(new DrawingEnvironment);
+[[maybe_unused]] const bool started = (test::startDrawingFamiliesForAllTests(), true);
 
 }  // namespace
 

@@ -1,16 +1,5 @@
-#include <gtest/gtest.h>
-
-#include "drawing/first/family.h"
-#include "drawing/second/family.h"
+#include "support/drawing_families.h"
 
 namespace {
-
-struct DrawingEnvironment : testing::Environment {
-  void SetUp() override {
-    first::Startup();
-    second::Startup();
-  }
-};
-const auto* env = testing::AddGlobalTestEnvironment(new DrawingEnvironment);
-
+[[maybe_unused]] const bool started = (test::startDrawingFamiliesForAllTests(), true);
 }  // namespace

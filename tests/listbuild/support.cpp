@@ -28,16 +28,6 @@ std::string joined(const maker::BillEntry& e) {
 
 }  // namespace
 
-void pump() {
-  MSG m;
-  for (int round = 0; round < 3; ++round) {
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(20);
-  }
-}
 
 base::Bytes patternPng(int w, int h) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);

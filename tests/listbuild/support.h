@@ -11,6 +11,7 @@
 #include "base/bytes.h"
 #include "maker/bill_entry.h"
 #include "runtime/window.h"
+#include "support/support.h"
 
 namespace test {
 
@@ -18,8 +19,6 @@ inline constexpr const char* kMain = "MainWindow";
 inline constexpr const char* kList = "超级列表框1";
 inline constexpr const char* kAvatar = "图片框_头像";
 
-// Handles the messages that are waiting.
-void pump();
 // A w x h PNG whose pixel at (x, y) is RGB(x, y, 77).
 base::Bytes patternPng(int w, int h);
 // Size and pixel of picture bytes; false for bytes that are no picture.

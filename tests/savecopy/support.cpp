@@ -39,25 +39,6 @@ const rt::WindowDef& mainWindow() {
   return def;
 }
 
-void removeTree(const std::string& dir) {
-  WIN32_FIND_DATAA found;
-  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &found);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string full = dir + "\\" + name;
-      SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        removeTree(full);
-      else
-        DeleteFileA(full.c_str());
-    } while (FindNextFileA(h, &found));
-    FindClose(h);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
-
 }  // namespace
 
 base::Bytes bandedPng(int w, int h, uint32_t (*colourOf)(int y)) {
@@ -93,19 +74,6 @@ bool decode(const base::Bytes& bytes, Decoded& out) {
   Gdiplus::DllExports::GdipBitmapUnlockBits(bitmap, &data);
   for (uint32_t& p : out.pixels) p &= 0xFFFFFF;
   return true;
-}
-
-ScratchFolder::ScratchFolder() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  static int serial = 0;
-  path = std::string(temp) + "ostrel_sc_" + std::to_string(GetCurrentProcessId()) + "_" +
-         std::to_string(++serial);
-  CreateDirectoryA(path.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() {
-  removeTree(path);
 }
 
 // One window serves every test (making a window costs seconds under Wine); each test starts it empty.

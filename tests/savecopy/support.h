@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "support/support.h"
 
 namespace test {
 
@@ -26,12 +27,6 @@ struct Decoded {
 };
 bool decode(const base::Bytes& bytes, Decoded& out);
 
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder();
-  ~ScratchFolder();
-  std::string file(const char* name) const { return path + "\\" + name; }
-};
 
 // The main window (only the controls these operations use) open for each test; every message box is
 // answered OK and its text kept.

@@ -9,27 +9,10 @@ namespace test {
 
 namespace {
 
-struct GdiplusEnvironment : testing::Environment {
-  ULONG_PTR token = 0;
-  void SetUp() override {
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
-  }
-};
-const auto* env = testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
+[[maybe_unused]] const bool gdiplus = (startGdiplusForAllTests(), true);
 
 }  // namespace
 
-void pump() {
-  MSG m;
-  for (int round = 0; round < 3; ++round) {
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(30);
-  }
-}
 
 bool screenshot(const char* window, const std::string& name) {
   HWND hwnd = rt::window_handle(window);

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "runtime/window.h"
+#include "support/support.h"
 
 namespace test {
 
-// Handles the messages that are waiting (paints included).
-void pump();
 // The window as it is on the screen, saved as shots\<name>.png beside the build's out folder; false when it
 // could not be taken.
 bool screenshot(const char* window, const std::string& name);
