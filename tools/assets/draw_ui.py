@@ -161,13 +161,14 @@ OPERATORS = ["中国联通", "中国移动", "中国电信"]
 
 
 def operators():
-    font = cjk("Regular", 33)
+    # 29 px glyphs, near the height of the "3G" caps beside them
+    font = cjk("Regular", 29)
     for n, name in enumerate(OPERATORS):
         im, d = new(142, 40)
         for i, ch in enumerate(name):
             l, t, r, b = d.textbbox((0, 0), ch, font=font)
             # the picture hangs low in the bar, so the glyphs start at its top
-            d.text((s(2 + i * 34.5) - l + (s(33) - (r - l)) / 2, s(0.5) - t), ch,
+            d.text((s(4 + i * 33.5) - l + (s(29) - (r - l)) / 2, s(0.5) - t), ch,
                    font=font, fill=WHITE)
         finish(im, 142, 40, f"operator_{n}.png")
 
