@@ -309,7 +309,7 @@ Window::~Window() {
     DestroyWindow(hwnd);
   }
   controls.clear();
-  for (auto& f : fonts) DeleteObject(f.second);
+  for (auto& f : fonts) DeleteObject(f.font);
 }
 
 // --- the run time's own plumbing ---

@@ -1,0 +1,128 @@
+#include "session.h"
+
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+bool copy_tree(const std::string& from, const std::string& to) {
+  CreateDirectoryA(to.c_str(), nullptr);
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string a = from + "\\" + name, b = to + "\\" + name;
+    ok = ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? copy_tree(a, b)
+                                                              : CopyFileA(a.c_str(), b.c_str(), FALSE)) &&
+         ok;
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return ok;
+}
+
+void remove_tree(const std::string& dir) {
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = found.cFileName, path = dir + "\\" + name;
+      if (name == "." || name == "..") continue;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        remove_tree(path);
+      else
+        DeleteFileA(path.c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+void close_handles(PROCESS_INFORMATION& info) {
+  if (info.hThread) CloseHandle(info.hThread);
+  if (info.hProcess) CloseHandle(info.hProcess);
+  info = {};
+}
+
+}  // namespace
+
+std::string own_folder() {
+  char path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  return folder.substr(0, folder.find_last_of("\\/"));
+}
+
+bool read_whole(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  char chunk[65536];
+  DWORD got = 0;
+  bool ok = true;
+  while ((ok = ReadFile(file, chunk, sizeof(chunk), &got, nullptr)) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return ok;
+}
+
+Session::Session() {
+  static int made = 0;
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  folder_ = std::string(temp) + "ostrel-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++made);
+  remove_tree(folder_);
+  if (!CreateDirectoryA(folder_.c_str(), nullptr)) return;
+  char full[MAX_PATH] = {};
+  const DWORD length = GetLongPathNameA(folder_.c_str(), full, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) folder_.assign(full, length);
+  const std::string from = own_folder();
+  ready_ = CopyFileA((from + "\\Ostrel.dat").c_str(), path("Ostrel.dat").c_str(), FALSE) &&
+           CopyFileA((from + "\\loader.exe").c_str(), path("loader.exe").c_str(), FALSE) &&
+           copy_tree(from + "\\Src", path("Src"));
+}
+
+Session::~Session() {
+  end();
+  remove_tree(folder_);
+}
+
+bool Session::start(std::string& error) {
+  end();
+  const std::string program = path("Ostrel.dat");
+  std::vector<char> command(program.begin(), program.end());
+  command.insert(command.begin(), '"');
+  command.push_back('"');
+  command.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(),
+                      &startup, &info_)) {
+    error = "CreateProcessA(" + program + ") failed, error " + std::to_string(GetLastError());
+    info_ = {};
+    return false;
+  }
+  return true;
+}
+
+bool Session::running() const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Session::wait_for_exit(DWORD ms) {
+  return !info_.hProcess || WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0;
+}
+
+void Session::end() {
+  if (running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+  close_handles(info_);
+}
+
+}  // namespace e2e
