@@ -1,5 +1,7 @@
 #include "maker/preview.h"
 
+#include <algorithm>
+
 #include "maker/handlers.h"
 #include "maker/page/picture_strip.h"
 #include "maker/page/status_fonts.h"
@@ -64,8 +66,12 @@ void layout_preview() {
       !tag.empty() ? base::toInt(tag) : static_cast<int>(metric(1) - metric(21) * scale);
   rt::move(W, kContent, 0, headHeight - rt::scroll_position(W, kScroll), headWidth, contentHeight);
 
-  const int barHeight = static_cast<int>(metric(3) * scale);
-  rt::move(W, kScroll, headWidth, static_cast<int>(metric(2) * scale), -1, barHeight);
+  // The scroll area (metric 3) is a pixel taller than the page below the title bar: the bar stops at the
+  // frame's edge, or its down arrow would lie outside the frame.
+  const int barTop = static_cast<int>(metric(2) * scale);
+  const int frameHeight = height_of(rt::geometry(W, kFrame));
+  const int barHeight = std::min(static_cast<int>(metric(3) * scale), frameHeight - barTop);
+  rt::move(W, kScroll, headWidth, barTop, -1, barHeight);
   rt::set_scroll_max(W, kScroll, contentHeight - barHeight);
 }
 

@@ -149,3 +149,39 @@ TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
   EXPECT_NE(told.find("Config.ini"), base::Text::npos);
   EXPECT_EQ(ini("Phone_Time"), "8:00");
 }
+
+namespace {
+RECT placed(const char* control) { return rt::geometry(W, control); }
+int heightOf(const RECT& r) { return r.bottom - r.top; }
+}  // namespace
+
+TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
+  open();
+  const RECT frame = placed("外形框3"), head = placed("图片框_头"), bar = placed("纵向滚动条1");
+  const float scale = maker::state().previewScale;
+  EXPECT_FLOAT_EQ(scale, heightOf(frame) / 2208.0f);
+  EXPECT_EQ(heightOf(head), static_cast<int>(384 * scale));
+  EXPECT_EQ(head.right, bar.left);
+  EXPECT_LE(bar.bottom, heightOf(frame)) << "the scroll bar's arrow must stay inside the frame";
+  // The content picture's tag holds its shown height: a page of at least 2016 rows of pixels.
+  EXPECT_GE(base::toInt(rt::tag(W, "图片框_内容")), static_cast<int>(2016 * scale));
+
+  struct Case {
+    int position, offset;
+  } cases[] = {{0, 0}, {1, 0}, {7, 7}};
+  for (const auto& c : cases) {
+    rt::set_scroll_max(W, "纵向滚动条1", 100);
+    rt::set_scroll_position(W, "纵向滚动条1", c.position);
+    rt::raise(W, "纵向滚动条1", &rt::Handlers::change);
+    EXPECT_EQ(placed("图片框_内容").top, heightOf(head) - c.offset) << c.position;
+  }
+}
+
+TEST_F(MainWindowTest, NumbersThatAreNoNumbersStillDrawTheStatusBar) {
+  open();
+  rt::set_text(W, "编辑框_信号个数", "abc");
+  rt::set_text(W, "编辑框_电量", "");
+  rt::set_text(W, "编辑框_手机时间", "下午3:08");
+  rt::raise(W, "按钮_生成", &rt::Handlers::click);
+  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());
+}
