@@ -185,3 +185,38 @@ TEST_F(MainWindowTest, NumbersThatAreNoNumbersStillDrawTheStatusBar) {
   rt::raise(W, "按钮_生成", &rt::Handlers::click);
   EXPECT_FALSE(rt::picture(W, "图片框_头").empty());
 }
+
+namespace {
+base::Text entryFile() { return rt::program_dir() + "\\log_bill_android.txt"; }
+}  // namespace
+
+TEST_F(MainWindowTest, DamagedConfigStillOpensWithTheDesignValues) {
+  base::Bytes junk(4096);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i * 37 + 11);
+  ASSERT_TRUE(rt::write_file(maker::config_path(), junk));
+  open();
+  EXPECT_EQ(rt::text(W, "编辑框_电量"), "98");
+  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());
+}
+
+TEST_F(MainWindowTest, ListTooLongForThePreviewStillOpensAndSavesItUnchanged) {
+  base::Bytes before;
+  const bool hadFile = rt::read_file(entryFile(), before);
+  base::Text text;
+  const base::Text avatar = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";
+  for (int i = 0; i < 2500; ++i) text += avatar + "|x|03-07|x|李明-转账|x|" + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(rt::write_file(entryFile(), base::bytesOf(text)));
+  maker::state().billEntries.clear();
+  open();
+  EXPECT_EQ(maker::state().billEntries.size(), 2500u);
+  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());  // the head is still drawn
+  close();
+  base::Bytes after;
+  ASSERT_TRUE(rt::read_file(entryFile(), after));
+  EXPECT_EQ(base::textOf(after), text);
+  maker::state().billEntries.clear();
+  if (hadFile)
+    rt::write_file(entryFile(), before);
+  else
+    DeleteFileA(entryFile().c_str());
+}
