@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kComboDrop = 160;  // height of a combo box's open list
 constexpr const char* kDefaultFace = "宋体";
+constexpr int kSmallestEm = 8;  // pixels: the smallest font a control is given to fit its text
 
 struct KindInfo {
   const char* cls;
@@ -39,6 +40,43 @@ bool same(const char* a, const char* b) {
   return a && b && std::strcmp(a, b) == 0;
 }
 
+HFONT makeFont(const Text& face, int em, DWORD quality = DEFAULT_QUALITY) {
+  return CreateFontA(-em, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// How a control shows its text in the height the table gives it: the table's sizes were made for faces whose
+// line is no taller than their size, and the face in their place may have a taller line.
+struct Look {
+  DWORD style;
+  DWORD exStyle;
+  HFONT font;
+};
+
+Look lookOf(Window* w, const ControlDef& d, const KindInfo& k) {
+  Look look{k.style, k.exStyle, fontFor(w, d.font, d.fontSize)};
+  const int line = cellHeight(look.font);
+  switch (d.kind) {
+    case Kind::Label:  // one line high: it shows what fits of one line, not the start of two
+      if (d.h < 2 * line) look.style = (look.style & ~SS_TYPEMASK) | SS_LEFTNOWORDWRAP;
+      break;
+    case Kind::Button:  // room for more lines: a caption too wide for one goes on the next
+      if (!d.picture && d.h >= 2 * line) look.style |= BS_MULTILINE;
+      break;
+    case Kind::Edit:  // too low for a sunken edge: a thin border, and a smaller size if even that is too low
+      if (d.h - 2 * GetSystemMetrics(SM_CYEDGE) < line) {
+        look.exStyle &= ~WS_EX_CLIENTEDGE;
+        look.style |= WS_BORDER;
+        const int inside = d.h - 2 * GetSystemMetrics(SM_CYBORDER);
+        if (inside < line) look.font = fontFor(w, d.font, d.fontSize, inside);
+      }
+      break;
+    default:
+      break;
+  }
+  return look;
+}
+
 Control* parentIn(Window* w, const Control* c) {
   if (!c->def.parent) return nullptr;
   for (auto& p : w->controls)
@@ -60,20 +98,21 @@ bool hasChildren(Window* w, const Control* c) {
 void make(Window* w, Control* c, int id) {
   const ControlDef& d = c->def;
   const KindInfo& k = kKinds[static_cast<int>(d.kind)];
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style;
+  const Look look = lookOf(w, d, k);
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | look.style;
   if (hasChildren(w, c)) style |= WS_CLIPCHILDREN;
   if (d.kind == Kind::Button && d.picture) style |= BS_BITMAP;
   const bool captioned = d.kind == Kind::Button || d.kind == Kind::Edit || d.kind == Kind::Label ||
                          d.kind == Kind::CheckBox || d.kind == Kind::GroupBox;
   const int h = d.h + (d.kind == Kind::ComboBox ? kComboDrop : 0);
   c->hwnd =
-      CreateWindowExA(k.exStyle, k.cls, captioned && d.caption ? d.caption : "", style, d.x, d.y, d.w, h,
+      CreateWindowExA(look.exStyle, k.cls, captioned && d.caption ? d.caption : "", style, d.x, d.y, d.w, h,
                       c->parent ? c->parent->hwnd : w->hwnd,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
   if (!c->hwnd) return;
   subclass(c->hwnd, c);
   SetWindowPos(c->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);  // later ones on top
-  SendMessageA(c->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(w, d.font, d.fontSize)), FALSE);
+  SendMessageA(c->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(look.font), FALSE);
   switch (d.kind) {
     case Kind::ComboBox: {
       for (const char* item : d.items)
@@ -153,22 +192,33 @@ void createControls(Window* w) {
   for (auto& c : w->controls) applyVisibility(c.get());
 }
 
-HFONT fontFor(Window* w, const char* face, int size) {
+HFONT fontFor(Window* w, const char* face, int size, int fit) {
   const Text name = face && *face ? face : kDefaultFace;
   if (size <= 0) size = 9;
   for (auto& f : w->fonts)
-    if (f.first.first == name && f.first.second == size) return f.second;
+    if (f.face == name && f.size == size && f.fit == fit) return f.font;
   HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  int em = MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), 72);
   ReleaseDC(nullptr, screen);
-  HFONT font =
-      CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str());
-  if (!font)
-    font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  else
-    w->fonts.push_back({{name, size}, font});
+  HFONT font = makeFont(name, em);
+  // Smaller sizes of the same face until a line fits; smoothing would leave their strokes too faint to read.
+  while (font && fit > 0 && em > kSmallestEm && cellHeight(font) > fit) {
+    DeleteObject(font);
+    font = makeFont(name, --em, NONANTIALIASED_QUALITY);
+  }
+  if (!font) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  w->fonts.push_back({name, size, fit, font});
   return font;
+}
+
+int cellHeight(HFONT font) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(screen, font);
+  TEXTMETRICA tm{};
+  const int height = GetTextMetricsA(screen, &tm) ? static_cast<int>(tm.tmHeight) : 0;
+  SelectObject(screen, before);
+  ReleaseDC(nullptr, screen);
+  return height;
 }
 
 void applyVisibility(Control* c) {

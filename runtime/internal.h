@@ -30,6 +30,14 @@ struct Control {
   ~Control();
 };
 
+// A font the window made: its face, point size and the most its text cell may take (0: no limit).
+struct MadeFont {
+  Text face;
+  int size = 0;
+  int fit = 0;
+  HFONT font = nullptr;
+};
+
 struct Window {
   WindowDef def;
   HWND hwnd = nullptr;
@@ -37,7 +45,7 @@ struct Window {
   bool created = false;       // the created handler has run
   bool* modalDone = nullptr;  // set when a modal window is gone
   std::vector<std::unique_ptr<Control>> controls;
-  std::vector<std::pair<std::pair<Text, int>, HFONT>> fonts;
+  std::vector<MadeFont> fonts;
   ~Window();
 };
 
@@ -60,7 +68,10 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result);
 
 // Controls.
 void createControls(Window* window);
-HFONT fontFor(Window* window, const char* face, int size);
+// The font of a face and point size; with `fit`, the largest of its sizes whose text cell is at most `fit`
+// pixels high (the faces a system puts in place of the table's may be taller).
+HFONT fontFor(Window* window, const char* face, int size, int fit = 0);
+int cellHeight(HFONT font);     // the height of a line of text in the font
 void applyPages(Control* tab);  // shows the children of the current tab page only
 void applyVisibility(Control* control);
 Text windowText(HWND hwnd);

@@ -204,6 +204,52 @@ bool ownClass(Kind k) {
   return k == Kind::PictureBox || k == Kind::ShapeBox || k == Kind::Browser || k == Kind::DrawingBoard;
 }
 
+bool isContainer(Kind k) {
+  return k == Kind::GroupBox || k == Kind::TabControl || k == Kind::ShapeBox;
+}
+
+// The child a message to its parent comes from; null for other messages.
+HWND senderOf(UINT message, LPARAM lp) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<HWND>(lp);
+    case WM_NOTIFY:
+      return lp ? reinterpret_cast<const NMHDR*>(lp)->hwndFrom : nullptr;
+    case WM_DRAWITEM:
+      return lp ? reinterpret_cast<const DRAWITEMSTRUCT*>(lp)->hwndItem : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+// A group box, tab control or shape box that holds controls is no window of its own: it paints its background
+// as the window does (a group box paints none) and passes what its controls tell their parent on to the
+// window. What its own parts (a tab control's arrows) tell it stays with it.
+bool containerMessage(Control* c, HWND hwnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (!isContainer(c->def.kind) || hwnd != c->hwnd || !c->window || !c->window->hwnd) return false;
+  if (message == WM_ERASEBKGND) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrA(c->window->hwnd, GCLP_HBRBACKGROUND));
+    FillRect(reinterpret_cast<HDC>(wp), &r, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    result = 1;
+    return true;
+  }
+  HWND from = senderOf(message, lp);
+  if (!from || GetParent(from) != hwnd || !controlOf(from)) return false;
+  result = SendMessageA(c->window->hwnd, message, wp, lp);
+  return true;
+}
+
 // Every control runs through here first: key, mouse and wheel events, and the notifications of the
 // controls inside it (a group box or tab control does not pass them on by itself).
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
@@ -220,6 +266,7 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   if (!c) return CallWindowProcA(old, hwnd, message, wp, lp);
   LRESULT result = 0;
   if (routeNotification(message, wp, lp, result)) return result;
+  if (containerMessage(c, hwnd, message, wp, lp, result)) return result;
   const Handlers& on = c->def.on;
   switch (message) {
     case WM_KEYDOWN:
