@@ -1,6 +1,5 @@
 #include "maker/avatar_crop.h"
 
-#include <shlobj.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -22,15 +21,6 @@ constexpr const char* kAvatar = "图片框_头像";
 constexpr const char* kCrop = "CropWindow";
 constexpr const char* kBoard = "画板1";
 constexpr const char* kButtons = "外形框1";
-
-base::Text desktop_folder() {
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &list)) || !list) return {};
-  char path[1024] = {};
-  SHGetPathFromIDListA(list, path);
-  CoTaskMemFree(list);
-  return path;
-}
 
 // The board as the picture shows it, without any frame.
 void repaint_board() {
@@ -96,7 +86,7 @@ void on_load_avatar_picture(rt::Event&) {
   options.title = "选择对方头像";
   options.filter = kAvatarFilter;
   options.defaultExtension = ".jpg";
-  options.directory = desktop_folder();
+  options.directory = rt::desktop_folder();
   options.fileMustExist = true;
   const base::Text chosen = first::FileDialog().OpenFile(options);
   if (!chosen.empty()) show_avatar_file(chosen);

@@ -1,8 +1,6 @@
 #include "maker/save_copy.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shlobj.h>
 
 #include "drawing/first/attributes.h"
 #include "drawing/first/file_dialog.h"
@@ -33,15 +31,6 @@ void draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
   screen.DrawImageAt(&picture, 0, y, &attributes);
   attributes.Dispose();
   picture.Dispose();
-}
-
-base::Text desktop_folder() {
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &list)) || !list) return {};
-  char path[1024] = {};
-  if (!SHGetPathFromIDListA(list, path)) path[0] = 0;
-  CoTaskMemFree(list);
-  return path;
 }
 
 bool put_on_clipboard(rt::Picture& picture) {
@@ -80,7 +69,7 @@ void on_save_clicked(rt::Event&) {
   options.title = "保存超高清截图";
   options.fileName = base::toText(static_cast<int64_t>(GetTickCount()));
   options.filter = "图片格式(*.png)|*.png";
-  options.directory = desktop_folder();
+  options.directory = rt::desktop_folder();
   options.defaultExtension = ".png";
   options.pathMustExist = true;
   options.noChangeDir = true;  // the program's files are found from its own folder, not the dialog's

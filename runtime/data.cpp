@@ -1,6 +1,8 @@
 #include "runtime/data.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
 
 #include <algorithm>
 
@@ -114,6 +116,19 @@ Text program_dir() {
   const Text path(buffer, n < sizeof(buffer) ? n : 0);
   const size_t cut = lastSeparator(path);
   return cut == Text::npos ? Text{} : path.substr(0, cut);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+Text desktop_folder() {
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &list)) || !list) return {};
+  char path[1024] = {};
+  if (!SHGetPathFromIDListA(list, path)) path[0] = 0;
+  CoTaskMemFree(list);
+  return path;
 }
 
 }  // namespace rt

@@ -21,5 +21,7 @@ bool write_file(const Text& path, const Bytes& bytes);
 
 // The folder of the program's file, without a trailing backslash.
 Text program_dir();
+// The user's desktop folder; "" when the system has none.
+Text desktop_folder();
 
 }  // namespace rt

@@ -54,16 +54,7 @@ HWND child(HWND parent, const char* cls, const char* text, DWORD style, int x, i
 
 bool runInputBox(const Text& prompt, const Text& title, const Text& initial, Text& result) {
   static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = inputProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kInputClass;
-    registered = RegisterClassExA(&wc) != 0;
-  }
+  if (!registered) registered = registerClass(kInputClass, inputProc);
   HWND owner = GetActiveWindow();
   const int cw = 360, ch = 124;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;

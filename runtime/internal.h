@@ -77,6 +77,10 @@ void applyVisibility(Control* control);
 Text windowText(HWND hwnd);
 Text comboItem(HWND combo, int index);  // "" outside
 
+// Registers a window class of ours; a null background leaves painting to the procedure.
+bool registerClass(const char* name, WNDPROC proc, LPCSTR cursor = IDC_ARROW,
+                   HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), HICON icon = nullptr);
+
 // Control kinds with their own files.
 void registerPictureBox();
 void registerShapeBox();

@@ -123,21 +123,30 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(hwnd, message, wp, lp);
 }
 
+}  // namespace
+
+bool registerClass(const char* name, WNDPROC proc, LPCSTR cursor, HBRUSH background, HICON icon) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, cursor);
+  wc.hIcon = icon;
+  wc.hbrBackground = background;
+  wc.lpszClassName = name;
+  return RegisterClassExA(&wc) != 0;
+}
+
+namespace {
+
 void registerClasses() {
   static bool done = false;
   if (done) return;
   done = true;
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&icc);
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = windowProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kWindowClass;
-  RegisterClassExA(&wc);
+  registerClass(kWindowClass, windowProc, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                LoadIcon(nullptr, IDI_APPLICATION));
   registerPictureBox();
   registerShapeBox();
   registerBrowser();

@@ -4,16 +4,7 @@
 
 namespace rt {
 
-void registerBrowser() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kBrowserClass;
-  RegisterClassExA(&wc);
-}
+void registerBrowser() { registerClass(kBrowserClass, DefWindowProcA); }
 
 void navigate(const char* window, const char* control, const Text& url) {
   Control* c = lookup(window, control);

@@ -38,15 +38,7 @@ void redraw(const char* window, const char* control) {
 
 }  // namespace
 
-void registerDrawingBoard() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = boardProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
-  wc.lpszClassName = kBoardClass;
-  RegisterClassExA(&wc);
-}
+void registerDrawingBoard() { registerClass(kBoardClass, boardProc, IDC_CROSS, nullptr); }
 
 void resizeBoard(Control* c, int w, int h) {
   if (c->board && c->board->w == w && c->board->h == h) return;

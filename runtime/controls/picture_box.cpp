@@ -44,15 +44,7 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void registerPictureBox() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = pictureProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = kPictureClass;
-  RegisterClassExA(&wc);
-}
+void registerPictureBox() { registerClass(kPictureClass, pictureProc, IDC_ARROW, nullptr); }
 
 void setPictureBoxBytes(Control* c, const Bytes& png) {
   c->picture = png;

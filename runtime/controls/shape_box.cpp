@@ -21,15 +21,6 @@ LRESULT CALLBACK shapeProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void registerShapeBox() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = shapeProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kShapeClass;
-  RegisterClassExA(&wc);
-}
+void registerShapeBox() { registerClass(kShapeClass, shapeProc); }
 
 }  // namespace rt
