@@ -27,6 +27,8 @@ struct ColorMapEntry {
 template <class F>
 class ImageAttributes : public Leaf<F, AttributesTraits> {
  public:
+  // The attributes level's copy of the handle.
+  void SetAttributesHandle(void* handle) { this->SetLevelHandle(handle); }
   // Without a native object the null handle goes to GDI+, which reports the status.
   bool Dispose() {
     if (!this->IsCreated()) return this->run([&] { return gpf::GdipDisposeImageAttributes(nullptr); });

@@ -30,8 +30,9 @@ class SolidBrush : public Leaf<F, BrushTraits> {
     return *this;
   }
 
-  // SetFillHandle: the solid-fill level's copy.
-  void LevelHook(void* handle) override { fill_ = static_cast<gp::GpSolidFill*>(handle); }
+  void LevelHook(void* handle) override { SetFillHandle(handle); }
+  // The solid-fill level's copy.
+  void SetFillHandle(void* handle) { fill_ = static_cast<gp::GpSolidFill*>(handle); }
   bool Delete() { return this->release(); }
   DRAWING_GET(GetType, GdipGetBrushType, int32_t, gp::BrushType)
   bool Create(uint32_t argb) {

@@ -44,8 +44,9 @@ class HandleLevel : public Object<F> {
     if constexpr (Shared) Delete();
   }
 
+  void SetLevelHandle(void* handle) override { SetClassHandle(handle); }
   // Stores the handle as this level's own; the handle given is a new one to hold, so it starts its count.
-  void SetLevelHandle(void* handle) override {
+  void SetClassHandle(void* handle) {
     handle_ = static_cast<Handle*>(handle);
     if constexpr (Shared) holders_.attach(handle);
     this->LevelHook(handle);

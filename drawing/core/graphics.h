@@ -36,11 +36,16 @@ class Graphics : public Object<F>, public GraphicsOps<F, Graphics<F>> {
   Graphics& operator=(const Graphics&) = default;
   ~Graphics() override { DeleteCanvas(); }
 
-  // SetGraphicsHandle: the graphics level's copy of the handle, then the level hook.
-  void SetLevelHandle(void* handle) override {
+  void SetLevelHandle(void* handle) override { SetGraphicsHandle(handle); }
+  // The graphics level's copy of the handle, then the canvas level.
+  void SetGraphicsHandle(void* handle) {
     graphics_ = static_cast<gp::GpGraphics*>(handle);
     this->LevelHook(handle);
   }
+  void LevelHook(void* handle) override { SetCanvasGraphics(handle); }
+  // The canvas level keeps nothing of a handle set from outside: the canvas owns the graphics it made and
+  // deletes only that one, so a graphics attached from elsewhere is drawn on and never deleted here.
+  void SetCanvasGraphics(void*) {}
   gp::GpGraphics* graphics() const { return graphics_; }
 
   // The graphics class's names for the shared operations.

@@ -18,6 +18,8 @@ struct PenTraits {
 template <class F>
 class Pen : public Leaf<F, PenTraits> {
  public:
+  // The pen level's copy of the handle.
+  void SetPenHandle(void* handle) { this->SetLevelHandle(handle); }
   bool Delete() { return this->release(); }
   bool Create(uint32_t argb, float width, int32_t unit) {
     return this->recreate(

@@ -20,6 +20,8 @@ struct RegionTraits {
 template <class F>
 class Region : public Leaf<F, RegionTraits> {
  public:
+  // The region level's copy of the handle.
+  void SetRegionHandle(void* handle) { this->SetLevelHandle(handle); }
   bool Delete() { return this->release(); }
   bool Create() {
     return this->recreate([](gp::GpRegion** out) { return gpf::GdipCreateRegion(out); });
