@@ -121,6 +121,7 @@ base::Bytes convert_picture(const base::Bytes& bytes, int32_t format) {
       "{B96B3CAF-0728-11D3-9D7B-0000F81EF32E}",  // PNG
   };
   if (format < 0 || format > 4 || bytes.empty()) return {};
+  // GDI+ runs for the program's whole life, so the call neither starts nor stops it.
   second::Gp2Bitmap bitmap;
   bitmap.CreateFromBytes(bytes);
   return bitmap.IsLoaded() ? bitmap.SaveToBytes(kFormats[format]) : base::Bytes();
