@@ -87,7 +87,7 @@ void on_load_avatar_picture(rt::Event&) {
   options.filter = kAvatarFilter;
   options.defaultExtension = ".jpg";
   options.directory = rt::desktop_folder();
-  options.fileMustExist = true;
+  options.createPrompt = options.fileMustExist = options.pathMustExist = options.noChangeDir = true;
   const base::Text chosen = first::FileDialog().OpenFile(options);
   if (!chosen.empty()) show_avatar_file(chosen);
 }

@@ -53,7 +53,9 @@ base::Text draw_character(std::string_view list) {
 
 void random_name() {
   const int32_t given = base::randomInt(1, 2);
-  base::Text name = draw_character(kSurnames) + draw_character(kGivenNames);
+  // One statement per draw: the operands of a + may be evaluated in either order.
+  base::Text name = draw_character(kSurnames);
+  name += draw_character(kGivenNames);
   if (given == 2) name += draw_character(kGivenNames);
   rt::set_text(kMain, "编辑框_内容", name + "-转账");
 }

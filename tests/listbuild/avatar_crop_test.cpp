@@ -183,7 +183,8 @@ TEST_F(AvatarCropTest, CroppedAvatarBecomesAFileBesideTheProgram) {
 
 // What the open dialog was given, and what the stand-in user answers.
 struct OpenSeen {
-  std::string title, filter, ext, dir;
+  std::string title, filter, ext, dir, file;
+  DWORD flags = 0;
 } openSeen;
 std::string openAnswer;  // empty: cancel
 BOOL WINAPI answerOpen(LPOPENFILENAMEA o) {
@@ -193,6 +194,8 @@ BOOL WINAPI answerOpen(LPOPENFILENAMEA o) {
     openSeen.filter += std::string(f) + "|";
   openSeen.ext = o->lpstrDefExt ? o->lpstrDefExt : "";
   openSeen.dir = o->lpstrInitialDir ? o->lpstrInitialDir : "";
+  openSeen.file = o->lpstrFile;
+  openSeen.flags = o->Flags;
   if (openAnswer.empty()) return FALSE;
   std::strncpy(o->lpstrFile, openAnswer.c_str(), o->nMaxFile - 1);
   return TRUE;
@@ -206,7 +209,11 @@ TEST_F(AvatarCropTest, LoadPictureFromTheOpenDialog) {
   rt::raise(kMain, "按钮9", &rt::Handlers::click);
   EXPECT_EQ(openSeen.title, "选择对方头像");
   EXPECT_EQ(openSeen.filter, std::string(maker::kAvatarFilter) + "|");
-  EXPECT_NE(openSeen.ext.find("jpg"), std::string::npos);
+  EXPECT_EQ(openSeen.ext, ".jpg");
+  EXPECT_EQ(openSeen.dir, rt::desktop_folder());
+  EXPECT_EQ(openSeen.file, "");
+  EXPECT_EQ(openSeen.flags,
+            static_cast<DWORD>(OFN_CREATEPROMPT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR));
   EXPECT_EQ(rt::tag(kMain, kAvatar), "old.png");  // cancelled
 
   openAnswer = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";

@@ -85,6 +85,19 @@ TEST_F(RandomEntryTest, NamesEndWithTransferAndNeverStartWithTheLastSurname) {
   EXPECT_NEAR(lengths[11], 1000, 150);
 }
 
+// One seed gives one name: the count of given names is drawn first, then the surname, then the given names.
+TEST_F(RandomEntryTest, DrawsInTheOrderCountSurnameGivenNames) {
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    base::seedRandom(seed);
+    const int given = base::randomInt(1, 2);
+    std::string expected = maker::draw_character(maker::kSurnames);
+    for (int i = 0; i < given; ++i) expected += maker::draw_character(maker::kGivenNames);
+    base::seedRandom(seed);
+    maker::random_name();
+    EXPECT_EQ(rt::text(kMain, "编辑框_内容"), expected + "-转账") << seed;
+  }
+}
+
 TEST_F(RandomEntryTest, ButtonFillsTheEditorAndMovesToTheAmount) {
   const std::string before = maker::row_date(base::now());
   rt::raise(kMain, "按钮1", &rt::Handlers::click);
