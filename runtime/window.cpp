@@ -303,6 +303,9 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
       if (c->def.kind != Kind::ListControl) mouse(c, &Handlers::rightClick, lp);
       break;
+    case WM_CONTEXTMENU:  // a control with its own right-click menu shows no system menu after it
+      if (on.rightClick) return 0;
+      break;
     case WM_MOUSEWHEEL:
       if (on.wheel) {
         Event e;

@@ -99,7 +99,7 @@ const rt::WindowDef& testWindow() {
            "初始",
            {},
            {},
-           {.change = onChange, .key = onKey, .wheel = onWheel}},
+           {.change = onChange, .key = onKey, .rightClick = onRightClick, .wheel = onWheel}},
           {"编辑框_金额", rt::Kind::Edit, 10, 64, 120, 20},
           {"选择框_显示", rt::Kind::CheckBox, 10, 88, 80, 16, nullptr, "显示", {}, {}, {.change = onChange}},
           {"组合框_类型",
@@ -341,6 +341,25 @@ TEST_F(WindowTest, KeyWheelAndRightButtonReachTheHandlers) {
     EXPECT_EQ(seen.key, c.key);
     EXPECT_EQ(seen.delta, c.delta);
   }
+}
+
+namespace {
+bool systemMenuShown = false;
+void CALLBACK closeAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
+  if (FindWindowA("#32768", nullptr)) {
+    systemMenuShown = true;
+    EndMenu();
+  }
+}
+}  // namespace
+
+TEST_F(WindowTest, ControlWithItsOwnRightClickShowsNoSystemMenuAfterIt) {
+  systemMenuShown = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, closeAnyMenu);
+  HWND edit = h("编辑框_内容");
+  SendMessageA(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), MAKELPARAM(20, 20));
+  KillTimer(nullptr, timer);
+  EXPECT_FALSE(systemMenuShown);
 }
 
 TEST_F(WindowTest, PictureBoxShowsItsPictureStretched) {
