@@ -83,7 +83,9 @@ Session::Session() {
   const std::string from = own_folder();
   ready_ = CopyFileA((from + "\\Ostrel.dat").c_str(), path("Ostrel.dat").c_str(), FALSE) &&
            CopyFileA((from + "\\loader.exe").c_str(), path("loader.exe").c_str(), FALSE) &&
-           copy_tree(from + "\\Src", path("Src"));
+           // From the source tree: copying the build's own data would hold its files open while other
+           // tests load fonts from them, which Wine then refuses.
+           copy_tree(OSTREL_SHIPPED_DATA "\\Src", path("Src"));
 }
 
 Session::~Session() {
