@@ -82,7 +82,7 @@ TEST(PrivateFontCollection, EachSourceAddsItsFamily) {
     Gp2PrivateFontCollection fonts;
     ASSERT_TRUE(fonts.Create());
     EXPECT_EQ(fonts.GetFamilyCount(), 0) << c.what;
-    ASSERT_TRUE(c.add(fonts)) << c.what;
+    ASSERT_TRUE(c.add(fonts)) << c.what << ": status " << Gp2PrivateFontCollection::LastStatus();
     std::vector<Gp2FontFamily> families;
     ASSERT_EQ(fonts.GetFamilies(2, families), 1) << c.what;
     EXPECT_EQ(families[0].GetFamilyName(), c.name) << c.what;
