@@ -1,5 +1,6 @@
 # ostrel_test(NAME SOURCES... LIBS... [GUI])
-# One test program per area; GUI tests share the one display, so they run one at a time.
+# One test program per area. GUI tests use the display (windows, or fonts, which Wine loads through the
+# desktop that the first of them starts), so they run one at a time.
 function(ostrel_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
