@@ -28,11 +28,15 @@ void draw_resource(Gp2Graphics& g, const char* name, float x, float y) {
   if (picture.IsLoaded()) g.DrawImageAt(&picture, x, y);
 }
 
-void text(Gp2Graphics& g, const PageFont& font, uint32_t colour, int32_t x, int32_t y, int32_t spacing,
-          const Text& s) {
+void text(Gp2Graphics& g, const PageFont& font, const second::Gp2SolidBrush& brush, int32_t x, int32_t y,
+          int32_t spacing, const Text& s, CharacterWidths* widths) {
+  draw_rich_text(g, font.font, brush, x, y, spacing, s, font.wide_or_null(), widths);
+}
+
+second::Gp2SolidBrush solid(uint32_t colour) {
   second::Gp2SolidBrush brush;
   brush.Create(colour);
-  draw_rich_text(g, font.font, brush, x, y, spacing, s, font.wide_or_null());
+  return brush;
 }
 
 bool has_canvas(Gp2Graphics& g) {
@@ -51,12 +55,36 @@ void PageComposer::draw_head(Point origin, const StatusSettings& settings) {
   painter_.draw_status_bar(origin, settings);
 }
 
+// What every row draws with, made once for a whole list: the fonts, brushes and mask are the same in each
+// row, and so are the widths of the characters they measure.
+struct PageComposer::RowStyle {
+  PageFont small = page_font(row_font_small, 36);
+  PageFont title = page_font(row_font_title, 44);
+  PageFont amount = page_font(row_font_amount, 43);
+  PageFont status = page_font(row_font_title, 36, 1);
+  second::Gp2SolidBrush grey = solid(kGrey), dark = solid(kDark), amount_brush = solid(kAmount);
+  second::Gp2Pen separator;
+  second::Gp2Image mask;
+  CharacterWidths widths;
+  RowStyle() {
+    separator.Create(kSeparator, 1.0f, 0);
+    mask.CreateFromBytes(page_resource("AVATAR_MASK"));
+  }
+};
+
 int32_t PageComposer::draw_row(Point origin, const Text& avatar, const Text& lower, const Text& upper,
                                const Text& amount, const Text&) {
+  RowStyle style;
+  return draw_row(style, origin, avatar, lower, upper, amount);
+}
+
+int32_t PageComposer::draw_row(RowStyle& style, Point origin, const Text& avatar, const Text& lower,
+                               const Text& upper, const Text& amount) {
   Gp2Graphics& g = content_;
   const int32_t x = origin.x, y = origin.y;
   g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
 
+  // The avatar file is read anew for each row: the user may change it between two pictures.
   second::Gp2Image face;
   face.CreateFromBytes(read_file_bytes(avatar));
   if (face.IsLoaded()) {
@@ -66,21 +94,20 @@ int32_t PageComposer::draw_row(Point origin, const Text& avatar, const Text& low
     else
       g.DrawImageRect(&face, static_cast<float>(x + 38), static_cast<float>(y + 36), 119, 119);
   }
-  draw_resource(g, "AVATAR_MASK", static_cast<float>(x + 38), static_cast<float>(y + 36));
+  if (style.mask.IsLoaded())
+    g.DrawImageAt(&style.mask, static_cast<float>(x + 38), static_cast<float>(y + 36));
 
-  text(g, page_font(row_font_small, 36), kGrey, x + 188, y + 108, -11, lower);
-  text(g, page_font(row_font_title, 44), kDark, x + 188, y + 39, -14, upper);
+  CharacterWidths* widths = &style.widths;
+  text(g, style.small, style.grey, x + 188, y + 108, -11, lower, widths);
+  text(g, style.title, style.dark, x + 188, y + 39, -14, upper, widths);
 
   const Text shown = format_amount(amount, true, true);
-  const PageFont amount_font = page_font(row_font_amount, 43);
-  const int32_t w = text_width(shown, amount_font.font, -13, amount_font.wide_or_null());
-  text(g, amount_font, kAmount, x + metric(0) - (w + 54), y + 42, -13, shown);
+  const int32_t w = text_width(shown, style.amount.font, -13, style.amount.wide_or_null(), widths);
+  text(g, style.amount, style.amount_brush, x + metric(0) - (w + 54), y + 42, -13, shown, widths);
 
-  text(g, page_font(row_font_title, 36, 1), kGrey, x + 1047, y + 107, -13, "交易成功");
+  text(g, style.status, style.grey, x + 1047, y + 107, -13, "交易成功", widths);
 
-  second::Gp2Pen pen;
-  pen.Create(kSeparator, 1.0f, 0);
-  g.DrawLine(&pen, static_cast<float>(x + 196), static_cast<float>(y + 193),
+  g.DrawLine(&style.separator, static_cast<float>(x + 196), static_cast<float>(y + 193),
              static_cast<float>(x + g.GetCanvasWidth()), static_cast<float>(y + 193));
   return kRowHeight;
 }
@@ -104,9 +131,10 @@ Bytes PageComposer::make_content_picture(const maker::BillEntries& entries, int3
     return {};
   }
   fill_canvas(content_, kBackground);
+  RowStyle style;
   int32_t y = 0;
   for (const maker::BillEntry& e : entries)
-    y += draw_row({0, y}, e.avatar, e.date, e.content, e.amount, e.spare);
+    y += draw_row(style, {0, y}, e.avatar, e.date, e.content, e.amount);
   Bytes png = encode_canvas_png(content_);
   if (!png.empty()) out_height = height;
   return png;

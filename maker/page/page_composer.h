@@ -44,6 +44,10 @@ class PageComposer {
   Gp2Graphics& content() { return content_; }
 
  private:
+  struct RowStyle;
+  int32_t draw_row(RowStyle& style, Point origin, const Text& avatar, const Text& lower, const Text& upper,
+                   const Text& amount);
+
   Gp2Graphics head_;
   Gp2Graphics content_;
   StatusBarPainter painter_;

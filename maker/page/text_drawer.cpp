@@ -44,17 +44,29 @@ int32_t bmp_field(const base::Bytes& bytes, size_t offset) {
 
 }  // namespace
 
-int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing, const Gp2Font* wide_font) {
+int32_t CharacterWidths::of(CharacterWidths* cache, const Text& c, const Gp2Font& font, int32_t spacing,
+                            const Gp2Font* wide_font) {
+  const auto measured = [&] {
+    return truncate(measure(c, font_for(c, font, wide_font)).Width + (c == " " ? 0 : spacing));
+  };
+  if (!cache) return measured();
+  const auto key = std::make_tuple(&font, wide_font, spacing, c);
+  const auto found = cache->widths_.find(key);
+  return found != cache->widths_.end() ? found->second
+                                       : cache->widths_.emplace(key, measured()).first->second;
+}
+
+int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing, const Gp2Font* wide_font,
+                   CharacterWidths* widths) {
   // One character is measured; a longer text is the sum of its characters, as draw_rich_text lays it out
   // (two one-byte characters such as "5%" too, or the text would be narrower than drawn).
   const std::vector<Text> chars = split_characters(text);
   if (chars.empty()) return 0;
-  if (chars.size() == 1) {
-    const Text& c = chars[0];  // "Ａ" is measured as the "A" that is drawn
-    return truncate(measure(c, font_for(c, font, wide_font)).Width + (c == " " ? 0 : spacing));
-  }
+  // "Ａ" is measured as the "A" that is drawn
+  if (chars.size() == 1) return CharacterWidths::of(widths, chars[0], font, spacing, wide_font);
   float sum = 0;
-  for (const Text& c : chars) sum += static_cast<float>(text_width(c, font, spacing, wide_font));
+  for (const Text& c : chars)
+    sum += static_cast<float>(CharacterWidths::of(widths, c, font, spacing, wide_font));
   return truncate(sum);
 }
 
@@ -64,7 +76,8 @@ int32_t text_height(const Text& text, const Gp2Font& font, float scale) {
 }
 
 int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2SolidBrush& brush, int32_t x,
-                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font) {
+                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font,
+                       CharacterWidths* widths) {
   struct Placed {
     base::Bytes picture;
     int32_t x, y;
@@ -84,7 +97,7 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
       graphics.DrawString(piece.text, &font_for(piece.text, font, wide_font),
                           make_rect(static_cast<float>(x + advance), static_cast<float>(y), 0, 0), nullptr,
                           &brush);
-      advance = truncate(advance + text_width(piece.text, font, spacing, wide_font));
+      advance = truncate(advance + text_width(piece.text, font, spacing, wide_font, widths));
     }
   }
   for (const Placed& p : placed) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "base/bytes.h"
 #include "base/text.h"
@@ -16,17 +18,30 @@ using second::Gp2Font;
 using second::Gp2Graphics;
 using second::Gp2SolidBrush;
 
+// Widths of single characters already measured, for many texts drawn in the same few fonts (the bill rows).
+// Keyed by the fonts' addresses: the fonts must outlive it and stay unchanged.
+class CharacterWidths {
+ public:
+  // Measured like text_width of the one character; nullptr for `cache` measures every time.
+  static int32_t of(CharacterWidths* cache, const Text& character, const Gp2Font& font, int32_t spacing,
+                    const Gp2Font* wide_font);
+
+ private:
+  std::map<std::tuple<const Gp2Font*, const Gp2Font*, int32_t, Text>, int32_t> widths_;
+};
+
 // Draws the text with its top-left at (x, y); spacing is added to each character's measured width. An emoji
 // code's picture is as high as "高" in the font, 10 pixels after the text before it; a code whose picture is
 // missing takes no room. Returns the advance from x.
 // A font without Chinese glyphs (the digits faces) draws a box for each: given wide_font, two-byte characters
 // are measured and drawn with it instead.
 int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2SolidBrush& brush, int32_t x,
-                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font = nullptr);
+                       int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font = nullptr,
+                       CharacterWidths* widths = nullptr);
 
 // Width of the text drawn with that spacing; a lone space keeps its whole width.
-int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing,
-                   const Gp2Font* wide_font = nullptr);
+int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing, const Gp2Font* wide_font = nullptr,
+                   CharacterWidths* widths = nullptr);
 // Measured line height times scale (a scale of about 0 counts as 1).
 int32_t text_height(const Text& text, const Gp2Font& font, float scale);
 

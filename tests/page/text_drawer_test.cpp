@@ -101,6 +101,23 @@ TEST_F(TextDrawer, DigitsFacesLeaveChineseToThePageFont) {
             page::text_width("昨天 3", digits.font, -11, &wide));
 }
 
+// One cache shared by two fonts and two spacings, asked twice: each answer is what measuring gives.
+TEST_F(TextDrawer, RememberedWidthsMatchMeasured) {
+  const page::PageFont digits = page::page_font(page::row_font_small, 36);
+  page::CharacterWidths widths;
+  for (int round = 0; round < 2; ++round)
+    for (const page::Gp2Font* f : {static_cast<const page::Gp2Font*>(&font), &digits.font})
+      for (const int32_t spacing : {-14, 0})
+        for (const Text text : {"a", " ", "李明", "昨天 3", "Ａ5%/e001"}) {
+          const page::Gp2Font* wide = f == &font ? nullptr : digits.wide_or_null();
+          EXPECT_EQ(page::text_width(text, *f, spacing, wide, &widths),
+                    page::text_width(text, *f, spacing, wide))
+              << text << " " << spacing;
+          EXPECT_EQ(page::draw_rich_text(canvas, *f, brush, 0, 0, spacing, text, wide, &widths),
+                    page::draw_rich_text(canvas, *f, brush, 0, 0, spacing, text, wide));
+        }
+}
+
 TEST(PictureBytes, EmojiFiles) {
   EXPECT_EQ(page::emoji_picture_bytes("e001"),
             page::read_file_bytes(page::program_directory() + "\\Src\\表情\\emoji\\emoji_1.png"));
