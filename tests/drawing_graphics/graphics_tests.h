@@ -10,6 +10,7 @@
 #include "drawing/first/family.h"
 #include "drawing/first/graphics.h"
 #include "drawing/second/family.h"
+#include "support/drawing_families.h"
 #include "drawing/second/graphics.h"
 
 using Families = testing::Types<first::Family, second::Family>;
@@ -34,16 +35,7 @@ struct TestBrush : drawing::Object<F> {
   ~TestBrush() override { gpf::GdipDeleteBrush(static_cast<gp::GpBrush*>(this->GetNativeHandle())); }
 };
 
-// Empty until GetTransform gives it a matrix.
-template <class F>
-struct TestMatrix : drawing::Object<F> {
-  ~TestMatrix() override { gpf::GdipDeleteMatrix(matrix()); }
-  gp::GpMatrix* matrix() const { return static_cast<gp::GpMatrix*>(this->GetNativeHandle()); }
-  gp::PointF map(gp::PointF p) const {
-    gpf::GdipTransformMatrixPoints(matrix(), &p, 1);
-    return p;
-  }
-};
+using test::TestMatrix;
 
 // The canvas pixel as stored: 0xAARRGGBB, rows bottom-up in memory.
 template <class F>

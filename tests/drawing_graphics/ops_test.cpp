@@ -47,7 +47,7 @@ TYPED_TEST(Ops, ScaleAtAndRotateAtOrders) {
       ASSERT_TRUE(g.RotateTransformAt(90.0f, gp::PointF(10, 0), c.order));
     else
       ASSERT_TRUE(g.ScaleTransformAt(2.0f, 3.0f, gp::PointF(10, 20), c.order));
-    TestMatrix<TypeParam> m;
+    TestMatrix<TypeParam> m(false);  // GetTransform gives it one
     ASSERT_TRUE(g.GetTransform(&m));
     ASSERT_NE(m.matrix(), nullptr);
     expectNear(m.map(c.from), c.to);
@@ -58,7 +58,7 @@ TYPED_TEST(Ops, TransformWithoutGraphicsFailsAtTheFirstStep) {
   typename TestFixture::G g;
   EXPECT_FALSE(g.ScaleTransformAt(2.0f, 2.0f, gp::PointF(1, 1), gp::MatrixOrderPrepend));
   EXPECT_EQ(TestFixture::status(), 2);
-  TestMatrix<TypeParam> m;
+  TestMatrix<TypeParam> m(false);
   EXPECT_FALSE(g.GetTransform(&m));
 }
 

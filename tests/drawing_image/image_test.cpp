@@ -9,22 +9,15 @@
 #include "drawing/first/bitmap.h"
 #include "drawing/second/bitmap.h"
 #include "drawing/second/image.h"
+#include "support/drawing_families.h"
+#include "support/wine.h"
 
 namespace {
 
 using base::Bytes;
 
-struct DrawingEnvironment : testing::Environment {
-  void SetUp() override {
-    first::Startup();
-    second::Startup();
-  }
-};
-const auto* env = testing::AddGlobalTestEnvironment(new DrawingEnvironment);
-
-bool UnderWine() {
-  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
+[[maybe_unused]] const bool started = (test::startDrawingFamiliesForAllTests(), true);
+using test::underWine;
 
 bool StartsWith(const Bytes& bytes, const Bytes& head) {
   return bytes.size() >= head.size() && std::equal(head.begin(), head.end(), bytes.begin());
@@ -375,7 +368,7 @@ TYPED_TEST(ImageClasses, EncoderParameterList) {
   TypeParam image;
   MakeSample(image);
   drawing::EncoderParameters list;
-  if (UnderWine()) {
+  if (underWine()) {
     // Wine reports no parameter list (NotImplemented) before the list call, which would abort the process.
     EXPECT_FALSE(image.GetEncoderParameterList(drawing::kJpegFormat, list));
     EXPECT_EQ(TypeParam::LastStatus(), 6);

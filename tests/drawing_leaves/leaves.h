@@ -5,25 +5,11 @@
 #include <windows.h>
 
 #include "drawing/core/object.h"
+#include "support/drawing_families.h"
+#include "support/wine.h"
 
-inline bool underWine() {
-  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-template <class F>
-struct TestMatrix : drawing::Object<F> {
-  TestMatrix() {
-    gp::GpMatrix* m = nullptr;
-    gpf::GdipCreateMatrix(&m);
-    this->SetNativeHandle(m);
-  }
-  ~TestMatrix() override { gpf::GdipDeleteMatrix(matrix()); }
-  gp::GpMatrix* matrix() const { return static_cast<gp::GpMatrix*>(this->GetNativeHandle()); }
-  gp::PointF map(gp::PointF p) const {
-    gpf::GdipTransformMatrixPoints(matrix(), &p, 1);
-    return p;
-  }
-};
+using test::TestMatrix;
+using test::underWine;
 
 // A graphics on a small ARGB bitmap.
 template <class F>

@@ -1,4 +1,5 @@
-// Both drawing families started once for the whole test program, as the program starts them.
+// What the drawing tests share: both families started once for the whole test program, as the program
+// starts them, and a family object holding a raw matrix (the families have no matrix class).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,5 +20,21 @@ inline void startDrawingFamiliesForAllTests() {
   static const auto* env = testing::AddGlobalTestEnvironment(new DrawingEnvironment);
   (void)env;
 }
+
+// Holds a new matrix, or none with `made` false (for calls that give an empty object one).
+template <class F>
+struct TestMatrix : drawing::Object<F> {
+  explicit TestMatrix(bool made = true) {
+    gp::GpMatrix* m = nullptr;
+    if (made) gpf::GdipCreateMatrix(&m);
+    this->SetNativeHandle(m);
+  }
+  ~TestMatrix() override { gpf::GdipDeleteMatrix(matrix()); }
+  gp::GpMatrix* matrix() const { return static_cast<gp::GpMatrix*>(this->GetNativeHandle()); }
+  gp::PointF map(gp::PointF p) const {
+    gpf::GdipTransformMatrixPoints(matrix(), &p, 1);
+    return p;
+  }
+};
 
 }  // namespace test

@@ -46,10 +46,6 @@ std::vector<std::string> menu_items(const char* window, const char* menu, int ch
   return items;
 }
 
-bool running_under_wine() {
-  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 void WindowsTest::TearDown() {
   rt::set_menu_answerer(nullptr);
   for (const char* name : {"EmoticonPickerWindow", "CropWindow", "MainWindow", "StyleChooserWindow"})

@@ -17,7 +17,6 @@ namespace test {
 bool screenshot(const char* window, const std::string& name);
 // Pops up a menu of a window with a stand-in user that remembers the captions and picks `choose` (-1: none).
 std::vector<std::string> menu_items(const char* window, const char* menu, int choose = -1);
-bool running_under_wine();
 
 // Closes the four windows after each test.
 class WindowsTest : public testing::Test {
