@@ -51,7 +51,7 @@ maker::BillEntries sample_entries(int n) {
     char date[8];
     std::snprintf(date, sizeof date, "%02d-%02d", 1 + i / 28 % 12, 1 + i % 28);
     entries.push_back(
-        {page::program_directory() + "\\Src\\FaceImg\\face (" + std::to_string(1 + i % 100) + ").jpg", date,
+        {page::program_dir() + "\\Src\\FaceImg\\face (" + std::to_string(1 + i % 100) + ").jpg", date,
          kNames[i % 5], kAmounts[i % 5], ""});
   }
   return entries;
@@ -126,7 +126,7 @@ int compose_file(const char* entries_file, const char* head_file, const char* co
   start(composer);
   std::string path = entries_file;
   const bool absolute = path.size() > 1 && (path[1] == ':' || path[0] == '\\' || path[0] == '/');
-  if (!absolute) path = page::program_directory() + "\\" + path;
+  if (!absolute) path = page::program_dir() + "\\" + path;
   maker::BillEntries entries;
   maker::parse_entries(base::textOf(page::read_file_bytes(path)), entries);
   int32_t height = 0;

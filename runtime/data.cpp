@@ -10,34 +10,11 @@ namespace rt {
 
 namespace {
 
-// Where the last folder separator is, reading GBK characters whole (a trail byte can be 0x5C, '\').
-size_t lastSeparator(const Text& path) {
-  size_t found = Text::npos;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const auto b = static_cast<unsigned char>(path[i]);
-    if (b >= 0x81 && i + 1 < path.size())
-      ++i;
-    else if (b == '\\' || b == '/')
-      found = i;
-  }
-  return found;
-}
-
 Text fullPath(const Text& file) {
   char buffer[MAX_PATH * 2];
   const DWORD n = GetFullPathNameA(file.c_str(), sizeof(buffer), buffer, nullptr);
   return n > 0 && n < sizeof(buffer) ? Text(buffer, n) : file;
 }
-
-struct File {
-  HANDLE h;
-  explicit File(HANDLE handle) : h(handle) {}
-  ~File() {
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-};
 
 }  // namespace
 
@@ -58,69 +35,6 @@ Text ini_read(const Text& file, const Text& section, const Text& key, const Text
 bool ini_write(const Text& file, const Text& section, const Text& key, const Text& value) {
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fullPath(file).c_str()) != 0;
 }
-
-bool read_file(const Text& path, Bytes& out) {
-  out.clear();
-  File f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (f.h == INVALID_HANDLE_VALUE || !GetFileSizeEx(f.h, &size) || size.QuadPart > 0x7FFFFFFF) return false;
-  Bytes data;
-  try {
-    data.resize(static_cast<size_t>(size.QuadPart));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  size_t done = 0;
-  while (done < data.size()) {
-    DWORD got = 0;
-    const DWORD want = static_cast<DWORD>(std::min<size_t>(data.size() - done, 1 << 24));
-    if (!ReadFile(f.h, data.data() + done, want, &got, nullptr)) return false;
-    if (got == 0) break;  // the file became shorter
-    done += got;
-  }
-  data.resize(done);
-  out = std::move(data);
-  return true;
-}
-
-bool write_file(const Text& path, const Bytes& bytes) {
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
-    return false;
-  // Written whole beside the target first, then put in its place in one step.
-  const Text temporary = path + ".~tmp";
-  bool ok;
-  {
-    File f(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr));
-    ok = f.h != INVALID_HANDLE_VALUE;
-    for (size_t done = 0; ok && done < bytes.size();) {
-      DWORD put = 0;
-      const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 24));
-      ok = WriteFile(f.h, bytes.data() + done, want, &put, nullptr) && put == want;
-      done += put;
-    }
-    ok = ok && FlushFileBuffers(f.h);
-  }
-  ok = ok && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!ok) DeleteFileA(temporary.c_str());
-  return ok;
-}
-
-Text program_dir() {
-  char buffer[MAX_PATH * 2];
-  const DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
-  const Text path(buffer, n < sizeof(buffer) ? n : 0);
-  const size_t cut = lastSeparator(path);
-  return cut == Text::npos ? Text{} : path.substr(0, cut);
-}
-
-}  // namespace rt
-
-namespace rt {
 
 Text desktop_folder() {
   LPITEMIDLIST list = nullptr;

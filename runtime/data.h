@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "base/text.h"
 
 namespace rt {
@@ -14,13 +15,11 @@ using base::Text;
 Text ini_read(const Text& file, const Text& section, const Text& key, const Text& fallback = "");
 bool ini_write(const Text& file, const Text& section, const Text& key, const Text& value);
 
-// False, and `out` empty, for a file that is missing or cannot be read.
-bool read_file(const Text& path, Bytes& out);
-// Replaces the file as a whole: a failure at any step leaves the old file as it was and gives false.
-bool write_file(const Text& path, const Bytes& bytes);
+// Whole files and the program's folder (base/files.h).
+using base::program_dir;
+using base::read_file;
+using base::write_file;
 
-// The folder of the program's file, without a trailing backslash.
-Text program_dir();
 // The user's desktop folder; "" when the system has none.
 Text desktop_folder();
 

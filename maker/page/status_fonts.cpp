@@ -16,7 +16,7 @@ void load_status_fonts() {
   privateFonts.Create();
   for (const char* face : {"FONT_DIGIT_REGULAR", "FONT_DIGIT_BOLD", "FONT_DIGIT_THIN"})
     privateFonts.AddMemoryFont(page_resource(face));
-  privateFonts.AddFontFile(program_directory() + "\\src\\fonts\\XiHei.ttf");
+  privateFonts.AddFontFile(program_dir() + "\\src\\fonts\\XiHei.ttf");
   privateFonts.GetFamilies(4, default_font_families);
 }
 

@@ -114,7 +114,7 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
 
 base::Bytes emoji_picture_bytes(const Text& name) {
   const Text file = emoji_file_name(name);
-  return file.empty() ? base::Bytes() : read_file_bytes(program_directory() + "\\" + file);
+  return file.empty() ? base::Bytes() : read_file_bytes(program_dir() + "\\" + file);
 }
 
 int32_t picture_width(const base::Bytes& bytes) {

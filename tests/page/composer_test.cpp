@@ -11,7 +11,7 @@ namespace {
 using pagetest::Picture;
 
 maker::BillEntry entry(const char* amount, const base::Text& avatar = "face (1).jpg") {
-  return {page::program_directory() + "\\Src\\FaceImg\\" + avatar, "03-07", "李明-转账", amount, ""};
+  return {page::program_dir() + "\\Src\\FaceImg\\" + avatar, "03-07", "李明-转账", amount, ""};
 }
 
 struct Composer : testing::Test {

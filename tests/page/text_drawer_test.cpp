@@ -120,7 +120,7 @@ TEST_F(TextDrawer, RememberedWidthsMatchMeasured) {
 
 TEST(PictureBytes, EmojiFiles) {
   EXPECT_EQ(page::emoji_picture_bytes("e001"),
-            page::read_file_bytes(page::program_directory() + "\\Src\\表情\\emoji\\emoji_1.png"));
+            page::read_file_bytes(page::program_dir() + "\\Src\\表情\\emoji\\emoji_1.png"));
   EXPECT_FALSE(page::emoji_picture_bytes("q001").empty());
   EXPECT_TRUE(page::emoji_picture_bytes("e999").empty());
   EXPECT_TRUE(page::emoji_picture_bytes("x001").empty());

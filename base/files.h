@@ -1,0 +1,19 @@
+// Whole files and the program's folder: what every layer reads and writes.
+#pragma once
+
+#include <cstdint>
+
+#include "base/bytes.h"
+#include "base/text.h"
+
+namespace base {
+
+// False, and `out` empty, for a file that is missing, cannot be read, or is larger than `largest` bytes.
+bool read_file(const Text& path, Bytes& out, uint64_t largest = 0x7FFFFFFF);
+// Replaces the file as a whole: a failure at any step leaves the old file as it was and gives false.
+bool write_file(const Text& path, const Bytes& bytes);
+
+// The folder of the program's file, without a trailing backslash.
+Text program_dir();
+
+}  // namespace base
