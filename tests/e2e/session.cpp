@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "base/files.h"
+#include "support/support.h"
+
 namespace e2e {
 
 namespace {
@@ -24,23 +27,6 @@ bool copy_tree(const std::string& from, const std::string& to) {
   return ok;
 }
 
-void remove_tree(const std::string& dir) {
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = found.cFileName, path = dir + "\\" + name;
-      if (name == "." || name == "..") continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        remove_tree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
-
 void close_handles(PROCESS_INFORMATION& info) {
   if (info.hThread) CloseHandle(info.hThread);
   if (info.hProcess) CloseHandle(info.hProcess);
@@ -49,23 +35,12 @@ void close_handles(PROCESS_INFORMATION& info) {
 
 }  // namespace
 
-std::string own_folder() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/"));
-}
+std::string own_folder() { return base::program_dir(); }
 
 bool read_whole(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  char chunk[65536];
-  DWORD got = 0;
-  bool ok = true;
-  while ((ok = ReadFile(file, chunk, sizeof(chunk), &got, nullptr)) && got > 0) bytes.append(chunk, got);
-  CloseHandle(file);
+  base::Bytes read;
+  const bool ok = base::read_file(path, read);
+  bytes = base::textOf(read);
   return ok;
 }
 
@@ -75,7 +50,7 @@ Session::Session() {
   GetTempPathA(MAX_PATH, temp);
   folder_ = std::string(temp) + "ostrel-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(++made);
-  remove_tree(folder_);
+  test::removeTree(folder_);
   if (!CreateDirectoryA(folder_.c_str(), nullptr)) return;
   char full[MAX_PATH] = {};
   const DWORD length = GetLongPathNameA(folder_.c_str(), full, MAX_PATH);
@@ -90,7 +65,7 @@ Session::Session() {
 
 Session::~Session() {
   end();
-  remove_tree(folder_);
+  test::removeTree(folder_);
 }
 
 bool Session::start(std::string& error) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/support.h"
+
 class TempFolder {
  public:
   explicit TempFolder(const std::string& name) {
@@ -17,7 +19,7 @@ class TempFolder {
     const DWORD length = GetLongPathNameA(path.c_str(), full, MAX_PATH);
     path_ = length > 0 && length < MAX_PATH ? std::string(full, length) : path;
   }
-  ~TempFolder() { Remove(path_); }
+  ~TempFolder() { test::removeTree(path_); }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -38,23 +40,5 @@ class TempFolder {
   }
 
  private:
-  static void Remove(const std::string& dir) {
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-          Remove(dir + "\\" + name);
-        } else {
-          DeleteFileA((dir + "\\" + name).c_str());
-        }
-      } while (FindNextFileA(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryA(dir.c_str());
-  }
-
   std::string path_;
 };
