@@ -20,6 +20,9 @@ constexpr uint32_t kDark = 0xFF464646;  // upper line
 constexpr uint32_t kAmount = 0xFF3C3C3C;
 constexpr uint32_t kSeparator = 0xFFCCCCCC;
 constexpr uint32_t kBackground = 0xFFFFFFFF;
+constexpr int32_t kTextLeft = 188;
+// The upper line keeps as far from the amount as the texts keep from the avatar (38 + 119 to 188).
+constexpr int32_t kAmountGap = kTextLeft - (38 + 119);
 
 // A picture the program carries, drawn at its own size.
 void draw_resource(Gp2Graphics& g, const char* name, float x, float y) {
@@ -97,13 +100,24 @@ int32_t PageComposer::draw_row(RowStyle& style, Point origin, const Text& avatar
   if (style.mask.IsLoaded())
     g.DrawImageAt(&style.mask, static_cast<float>(x + 38), static_cast<float>(y + 36));
 
+  // Only what can be seen is measured and drawn: a line of half a million characters costs as one that fills
+  // the row.
   CharacterWidths* widths = &style.widths;
-  text(g, style.small, style.grey, x + 188, y + 108, -11, lower, widths);
-  text(g, style.title, style.dark, x + 188, y + 39, -14, upper, widths);
+  const int32_t page_right = g.GetCanvasWidth();
+  const Text date = text_within(lower, style.small.font, -11, page_right - (x + kTextLeft),
+                                style.small.wide_or_null(), widths);
+  text(g, style.small, style.grey, x + kTextLeft, y + 108, -11, date, widths);
 
-  const Text shown = format_amount(amount, true, true);
+  // The amount ends 54 pixels before the page's right edge, whatever is cut off at its left.
+  const Text shown = text_tail_within(format_amount(amount, true, true), style.amount.font, -13,
+                                      x + metric(0) - 54, style.amount.wide_or_null(), widths);
   const int32_t w = text_width(shown, style.amount.font, -13, style.amount.wide_or_null(), widths);
-  text(g, style.amount, style.amount_brush, x + metric(0) - (w + 54), y + 42, -13, shown, widths);
+  const int32_t amount_x = x + metric(0) - (w + 54);
+
+  const Text name = text_cut_to_fit(upper, style.title.font, -14, amount_x - kAmountGap - (x + kTextLeft),
+                                    style.title.wide_or_null(), widths);
+  text(g, style.title, style.dark, x + kTextLeft, y + 39, -14, name, widths);
+  text(g, style.amount, style.amount_brush, amount_x, y + 42, -13, shown, widths);
 
   text(g, style.status, style.grey, x + 1047, y + 107, -13, "交易成功", widths);
 

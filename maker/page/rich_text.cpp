@@ -65,6 +65,27 @@ std::vector<Text> split_characters(const Text& text) {
   return chars;
 }
 
+Text leading_characters(const Text& text, size_t n) {
+  size_t at = 0;
+  for (size_t count = 0; count < n && at < text.size(); ++count) at += character_size(text, at);
+  return text.substr(0, at);
+}
+
+Text trailing_characters(const Text& text, size_t n) {
+  if (n == 0) return {};
+  // Where each of the last n characters begins, in a ring.
+  std::vector<size_t> starts(n, 0);
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); at += character_size(text, at)) starts[count++ % n] = at;
+  return count <= n ? text : text.substr(starts[count % n]);
+}
+
+Text join_rich_text(const std::vector<RichPiece>& pieces) {
+  Text out;
+  for (const RichPiece& p : pieces) out += p.picture ? "/" + p.text : p.text;
+  return out;
+}
+
 std::vector<RichPiece> parse_rich_text(const Text& text) {
   const std::vector<Text> chars = split_characters(text);
   std::vector<RichPiece> pieces;

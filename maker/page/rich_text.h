@@ -22,6 +22,11 @@ Text to_half_width(const Text& text);
 // end stands alone). Full-width forms become half-width except the eight kept marks.
 std::vector<Text> split_characters(const Text& text);
 
+// The first, or the last, n characters of the text (split as split_characters does, without converting
+// them); a text that long is walked once and not copied whole.
+Text leading_characters(const Text& text, size_t n);
+Text trailing_characters(const Text& text, size_t n);
+
 // A piece of laid-out text: one character to draw, or the name of an emoji code ("e012", "q005").
 struct RichPiece {
   Text text;
@@ -29,6 +34,9 @@ struct RichPiece {
 };
 // "/" followed by "e" or "q" and three ASCII digits is a picture; everything else is drawn as characters.
 std::vector<RichPiece> parse_rich_text(const Text& text);
+
+// The text of the pieces again, codes as they were typed ("/e012"); parse_rich_text gives the same pieces.
+Text join_rich_text(const std::vector<RichPiece>& pieces);
 
 // File of a code name under the program folder ("Src\表情\emoji\emoji_12.png"); empty for another kind.
 Text emoji_file_name(const Text& name);

@@ -113,10 +113,12 @@ void StatusBarPainter::draw_items(Point origin, const std::vector<StatusItem>& l
       item_width = picture.GetWidth();
     } else if (item.kind == "network" && !item.picture.empty()) {
       // Only the operator's own text is drawn as text; a preset is its picture.
-      const Text text = base::textOf(item.picture);
-      draw_rich_text(g, operator_font.font, white, x, y0 + item.y + 11, -13, text,
-                     operator_font.wide_or_null());
-      item_width = text_width(text, operator_font.font, -13, operator_font.wide_or_null());
+      // Drawn as far as the bar reaches, and passed by what was drawn (an emoji code takes its picture's
+      // width, not that of its five characters).
+      const Text text = text_within(base::textOf(item.picture), operator_font.font, -13, width - x,
+                                    operator_font.wide_or_null());
+      item_width = draw_rich_text(g, operator_font.font, white, x, y0 + item.y + 11, -13, text,
+                                  operator_font.wide_or_null());
     }
     if (item_width > 0) run += item.x + item_width + kLeftGap;
   }

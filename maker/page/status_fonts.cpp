@@ -27,11 +27,11 @@ second::Gp2FontFamily default_family(size_t n) {
 PageFont page_font(const second::Gp2FontFamily& family, float size, int32_t style) {
   PageFont f;
   f.font.Create(family, size, style, 0);
-  for (size_t n = 1; n <= 3 && n <= default_font_families.size(); ++n)
-    if (family.IsValid() && family.GetNativeHandle() == default_font_families[n - 1].GetNativeHandle()) {
-      f.wide.Create(default_family(4), size, style, 0);
-      break;
-    }
+  // Any face but the page's Chinese one may lack a character: the digits faces lack them all, a face the
+  // user chose may too.
+  const second::Gp2FontFamily chinese = default_family(4);
+  if (family.IsValid() && chinese.IsValid() && family.GetNativeHandle() != chinese.GetNativeHandle())
+    f.wide.Create(chinese, size, style, 0);
   return f;
 }
 

@@ -28,8 +28,9 @@ void load_status_fonts();
 // Default family n (1 to 4); an empty family when the collection has no such place.
 second::Gp2FontFamily default_family(size_t n);
 
-// A font of the family, and, when the family is one of the digits faces (no Chinese glyphs), the page font
-// at the same size and style for the two-byte characters of a text.
+// A font of the family, and, unless the family is the page's Chinese face, that face at the same size and
+// style for the characters the family has no glyph for (the digits faces have no Chinese ones; a face the
+// user chose may have none either).
 struct PageFont {
   second::Gp2Font font;
   second::Gp2Font wide;

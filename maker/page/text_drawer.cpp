@@ -1,10 +1,12 @@
 #include "maker/page/text_drawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "drawing/second/bitmap.h"
 #include "drawing/second/image.h"
+#include "maker/page/glyph_cover.h"
 #include "maker/page/page_files.h"
 
 namespace page {
@@ -32,14 +34,47 @@ int32_t truncate(double value) {
   return static_cast<int32_t>(std::trunc(value));
 }
 
+// Character by character: the font where it has the glyph, the page's Chinese face where not.
 const Gp2Font& font_for(const Text& character, const Gp2Font& font, const Gp2Font* wide_font) {
-  return wide_font && character.size() == 2 && static_cast<signed char>(character[0]) < 0 ? *wide_font : font;
+  return wide_font && !font_has_glyph(font, character) ? *wide_font : font;
 }
 
 // BMP header field: width at 18, height at 22.
 int32_t bmp_field(const base::Bytes& bytes, size_t offset) {
   const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
   return base::readAt<int32_t>(bmp ? bytes : convert_picture(bytes, 0), offset);
+}
+
+// One piece as draw_rich_text places it: it begins at start, the text after it at end, and what it draws
+// reaches right to right (a picture sits 10 pixels after start).
+struct LaidPiece {
+  const RichPiece& piece;
+  int32_t start, end, right;
+  base::Bytes picture;
+};
+
+// Lays the pieces out one after another as they are drawn, until visit returns false. A code whose picture
+// is missing takes no room and is not visited. line is the height of "高", measured for the first picture.
+template <class Visit>
+void lay_out(const std::vector<RichPiece>& pieces, const Gp2Font& font, int32_t spacing,
+             const Gp2Font* wide_font, CharacterWidths* widths, int32_t& line, Visit visit) {
+  int32_t advance = 0;
+  for (const RichPiece& piece : pieces) {
+    if (piece.picture) {
+      base::Bytes picture = emoji_picture_bytes(piece.text);
+      const int32_t w = picture_width(picture), h = picture_height(picture);
+      if (w <= 0 || h <= 0) continue;
+      if (line < 0) line = text_height("高", font, 0);
+      const int32_t end = truncate(advance + static_cast<double>(w) * line / h);
+      const int32_t right = truncate(advance + 10 + static_cast<double>(w) * line / h);
+      if (!visit(LaidPiece{piece, advance, end, right, std::move(picture)})) return;
+      advance = end;
+    } else {
+      const int32_t end = truncate(advance + text_width(piece.text, font, spacing, wide_font, widths));
+      if (!visit(LaidPiece{piece, advance, end, end, {}})) return;
+      advance = end;
+    }
+  }
 }
 
 }  // namespace
@@ -84,22 +119,17 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
   };
   std::vector<Placed> placed;
   int32_t advance = 0;
-  int32_t line = -1;  // height of "高", measured when the first picture needs it
-  for (const RichPiece& piece : parse_rich_text(text)) {
-    if (piece.picture) {
-      base::Bytes picture = emoji_picture_bytes(piece.text);
-      const int32_t w = picture_width(picture), h = picture_height(picture);
-      if (w <= 0 || h <= 0) continue;  // no picture: no room either
-      if (line < 0) line = text_height("高", font, 0);
-      placed.push_back({std::move(picture), truncate(static_cast<double>(x) + advance + 10), y});
-      advance = truncate(advance + static_cast<double>(w) * line / h);
-    } else {
-      graphics.DrawString(piece.text, &font_for(piece.text, font, wide_font),
-                          make_rect(static_cast<float>(x + advance), static_cast<float>(y), 0, 0), nullptr,
+  int32_t line = -1;
+  lay_out(parse_rich_text(text), font, spacing, wide_font, widths, line, [&](LaidPiece&& p) {
+    if (p.piece.picture)
+      placed.push_back({std::move(p.picture), x + p.start + 10, y});
+    else
+      graphics.DrawString(p.piece.text, &font_for(p.piece.text, font, wide_font),
+                          make_rect(static_cast<float>(x + p.start), static_cast<float>(y), 0, 0), nullptr,
                           &brush);
-      advance = truncate(advance + text_width(piece.text, font, spacing, wide_font, widths));
-    }
-  }
+    advance = p.end;
+    return true;
+  });
   for (const Placed& p : placed) {
     second::Gp2Image image;
     image.CreateFromBytes(p.picture);
@@ -110,6 +140,56 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
     graphics.DrawImageRect(&image, static_cast<float>(p.x), p.y - 0.2f * h, w * s, h * s);
   }
   return advance;
+}
+
+Text text_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                 const Gp2Font* wide_font, CharacterWidths* widths) {
+  const Text head = leading_characters(text, kMostLineCharacters);
+  const std::vector<RichPiece> pieces = parse_rich_text(head);
+  std::vector<RichPiece> shown;
+  bool cut = false;
+  int32_t line = -1;
+  lay_out(pieces, font, spacing, wide_font, widths, line, [&](LaidPiece&& p) {
+    if (p.start >= room) return !(cut = true);
+    shown.push_back(p.piece);
+    return true;
+  });
+  return !cut && head.size() == text.size() ? text : join_rich_text(shown);
+}
+
+Text text_cut_to_fit(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                     const Gp2Font* wide_font, CharacterWidths* widths) {
+  const Text head = leading_characters(text, kMostLineCharacters);
+  const std::vector<RichPiece> pieces = parse_rich_text(head);
+  const int32_t ellipsis = text_width(kEllipsis, font, spacing, wide_font, widths);
+  // The longest run of pieces that leaves room for the ellipsis after it, found on the way.
+  std::vector<RichPiece> kept, fitting;
+  bool cut = false;
+  int32_t reach = 0, line = -1;
+  lay_out(pieces, font, spacing, wide_font, widths, line, [&](LaidPiece&& p) {
+    reach = std::max(reach, p.right);
+    if (reach > room) return !(cut = true);
+    kept.push_back(p.piece);
+    if (p.end + ellipsis <= room) fitting = kept;
+    return true;
+  });
+  if (!cut && head.size() == text.size()) return text;
+  if (ellipsis > room) return {};
+  return join_rich_text(fitting) + kEllipsis;
+}
+
+Text text_tail_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                      const Gp2Font* wide_font, CharacterWidths* widths) {
+  const Text tail = trailing_characters(text, kMostLineCharacters);
+  const std::vector<Text> chars = split_characters(tail);
+  // Measured as text_width measures, which places a right-aligned text.
+  size_t first = chars.size();
+  for (int32_t reach = 0; first > 0 && reach < room; --first)
+    reach += CharacterWidths::of(widths, chars[first - 1], font, spacing, wide_font);
+  if (first == 0 && tail.size() == text.size()) return text;
+  Text out;
+  for (size_t i = first; i < chars.size(); ++i) out += chars[i];
+  return out;
 }
 
 base::Bytes emoji_picture_bytes(const Text& name) {

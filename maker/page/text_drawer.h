@@ -39,6 +39,25 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
                        int32_t y, int32_t spacing, const Text& text, const Gp2Font* wide_font = nullptr,
                        CharacterWidths* widths = nullptr);
 
+// A line of the page shows at most this many characters, however narrow they are: a longer text is cut there
+// before it is measured.
+inline constexpr size_t kMostLineCharacters = 1242;
+// What a line cut short ends in.
+inline constexpr const char* kEllipsis = "…";
+
+// What can be seen of a text drawn from x when only room pixels from x are on the page: the pieces that begin
+// inside the room. The text itself when all of it does.
+Text text_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                 const Gp2Font* wide_font = nullptr, CharacterWidths* widths = nullptr);
+// The text when all it draws (emoji pictures to their right edge) ends within room pixels; otherwise as much
+// of it as leaves room for "…" after it, and "…". Empty when not even "…" fits.
+Text text_cut_to_fit(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                     const Gp2Font* wide_font = nullptr, CharacterWidths* widths = nullptr);
+// What can be seen of a text drawn so that it ends room pixels right of the page's left edge: its last
+// characters, those that end right of that edge. The text itself when all of them do.
+Text text_tail_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
+                      const Gp2Font* wide_font = nullptr, CharacterWidths* widths = nullptr);
+
 // Width of the text drawn with that spacing; a lone space keeps its whole width.
 int32_t text_width(const Text& text, const Gp2Font& font, int32_t spacing, const Gp2Font* wide_font = nullptr,
                    CharacterWidths* widths = nullptr);
