@@ -1,7 +1,8 @@
 // Cost of the bill page. Bare: composes the head and the content for 0, 11, 100 and 1000 entries and prints
-// milliseconds per picture and the process's peak memory, then finds the longest list whose content canvas
-// can still be made. With --entries FILE --head HEAD.png --content CONTENT.png: composes the rows of an entry
-// list file (relative to the program folder, as the program reads it) with the default status bar.
+// milliseconds per picture and the process's peak memory, then a list of a huge content and a huge amount,
+// then finds the longest list whose content canvas can still be made. With --entries FILE --head HEAD.png
+// --content CONTENT.png: composes the rows of an entry list file (relative to the program folder, as the
+// program reads it) with the default status bar.
 #include <windows.h>
 // after windows.h, which it needs
 #include <psapi.h>
@@ -50,9 +51,8 @@ maker::BillEntries sample_entries(int n) {
   for (int i = 0; i < n; ++i) {
     char date[8];
     std::snprintf(date, sizeof date, "%02d-%02d", 1 + i / 28 % 12, 1 + i % 28);
-    entries.push_back(
-        {page::program_dir() + "\\Src\\FaceImg\\face (" + std::to_string(1 + i % 100) + ").jpg", date,
-         kNames[i % 5], kAmounts[i % 5], ""});
+    entries.push_back({page::program_dir() + "\\Src\\FaceImg\\face (" + std::to_string(1 + i % 100) + ").jpg",
+                       date, kNames[i % 5], kAmounts[i % 5], ""});
   }
   return entries;
 }
@@ -104,6 +104,19 @@ int bench() {
     std::printf("%8d %10.1f %12.1f %10d %12.1f %14.1f %14.1f %12.1f%s\n", n, head_ms, content_ms, height,
                 content.size() / 1024.0, m.working_mb, m.pagefile_mb, canvas_mb,
                 head.empty() || content.empty() ? "  (no picture)" : "");
+    std::fflush(stdout);
+  }
+  // One entry whose content is 512 Ki characters, one whose amount is 10 MiB: the page shows a line of each.
+  {
+    maker::BillEntries huge = sample_entries(2);
+    huge[0].content.clear();
+    for (int i = 0; i < 512 * 1024 / 8; ++i) huge[0].content += "李明-转账收款W";
+    huge[1].amount = "+" + std::string(10 * 1024 * 1024 - 1, '8');
+    int32_t height = 0;
+    const int64_t t = now_ticks();
+    const base::Bytes png = composer.make_content_picture(huge, height);
+    std::printf("content of 512 Ki characters and an amount of 10 MiB: %.1f ms, %.1f KB%s\n", ms_since(t),
+                png.size() / 1024.0, png.empty() ? "  (no picture)" : "");
     std::fflush(stdout);
   }
   const int64_t largest = largest_content_list();
