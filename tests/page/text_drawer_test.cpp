@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/second/font_family.h"
+#include "maker/page/glyph_cover.h"
 #include "maker/page/page_files.h"
 #include "maker/page/page_resources.h"
 #include "maker/page/status_fonts.h"
@@ -116,6 +118,75 @@ TEST_F(TextDrawer, RememberedWidthsMatchMeasured) {
           EXPECT_EQ(page::draw_rich_text(canvas, *f, brush, 0, 0, spacing, text, wide, &widths),
                     page::draw_rich_text(canvas, *f, brush, 0, 0, spacing, text, wide));
         }
+}
+
+TEST_F(TextDrawer, LineCutToFitEndsInAnEllipsis) {
+  const Text text = "李明-转账给朋友的生日礼物";
+  const int32_t whole = draw(text), dots = page::text_width("…", font, -14);
+  const auto cut = [&](const Text& t, int32_t room) { return page::text_cut_to_fit(t, font, -14, room); };
+  EXPECT_EQ(cut(text, whole), text);
+  EXPECT_EQ(cut("", 0), "");
+  EXPECT_EQ(cut(text, dots - 1), "");
+  EXPECT_EQ(cut(text, dots), "…");
+  for (const int32_t room : {whole - 1, whole / 2, dots + 30}) {
+    const Text shown = cut(text, room);
+    ASSERT_GE(shown.size(), 2u) << room;
+    const Text kept = shown.substr(0, shown.size() - 2);
+    EXPECT_EQ(shown.substr(kept.size()), "…") << room;
+    EXPECT_EQ(text.substr(0, kept.size()), kept) << room;
+    EXPECT_LE(draw(shown), room) << room;
+    // One character more would not have left room for the dots.
+    EXPECT_GT(draw(page::leading_characters(text, page::split_characters(kept).size() + 1) + "…"), room)
+        << room;
+  }
+  // An emoji picture counts to its right edge, 10 pixels past its advance.
+  const int32_t with_picture = draw("ab/e001");
+  EXPECT_EQ(cut("ab/e001", with_picture + 10), "ab/e001");
+  EXPECT_EQ(cut("ab/e001", with_picture + 9), "ab…");
+}
+
+TEST_F(TextDrawer, OnlyTheVisiblePartOfALongLine) {
+  const int32_t w = page::text_width("W", font, -14);
+  const Text many(512 * 1024, 'W');
+  // Running off the right: the characters that begin inside the room.
+  EXPECT_EQ(page::text_within(many, font, -14, 10 * w), Text(10, 'W'));
+  EXPECT_EQ(page::text_within(many, font, -14, 10 * w + 1), Text(11, 'W'));
+  EXPECT_EQ(page::text_within("李明", font, -14, 1000), "李明");
+  // Ending at the right: the characters that end inside the room.
+  const Text amount = "+" + Text(10 * 1024 * 1024, '8') + ".00";
+  const Text tail = page::text_tail_within(amount, font, -14, 1188);
+  ASSERT_FALSE(tail.empty());
+  EXPECT_EQ(amount.substr(amount.size() - tail.size()), tail);
+  EXPECT_GE(page::text_width(tail, font, -14), 1188);
+  EXPECT_LT(page::text_width(tail.substr(1), font, -14), 1188);
+  EXPECT_EQ(page::text_tail_within("-12,345.67", font, -14, 1188), "-12,345.67");
+}
+
+// Faces the system has, asked character by character.
+TEST(GlyphCover, WhatAFaceHas) {
+  struct Case {
+    const char* face;
+    Text character;
+    bool has;
+  } cases[] = {{"DejaVu Sans", "A", true},       {"DejaVu Sans", "交", false},
+               {"DejaVu Sans", "α", true},       {"Liberation Sans", "交", false},
+               {"Noto Sans CJK SC", "交", true}, {"Noto Sans CJK SC", "A", true}};
+  int asked = 0;
+  for (const Case& c : cases) {
+    second::Gp2FontFamily family;
+    if (!family.CreateFromName(c.face)) continue;
+    page::Gp2Font font;
+    font.Create(family, 36, 0, 0);
+    EXPECT_EQ(page::font_has_glyph(font, c.character), c.has) << c.face << " " << c.character;
+    family.Delete();
+    ++asked;
+  }
+  // The page's digits faces have no Chinese, whether or not the system can tell.
+  page::Gp2Font digits;
+  digits.Create(page::row_font_small, 36, 0, 0);
+  EXPECT_FALSE(page::font_has_glyph(digits, "交"));
+  EXPECT_TRUE(page::font_has_glyph(digits, "3"));
+  if (!asked) GTEST_SKIP() << "none of the faces is installed";
 }
 
 TEST(PictureBytes, EmojiFiles) {
