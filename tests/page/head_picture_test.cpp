@@ -87,30 +87,28 @@ TEST_F(HeadPicture, StripsUnderTheBarAndNothingElseOutsideIt) {
   EXPECT_FALSE(ink_box(p, kBar, drawn()).empty());
 }
 
-TEST_F(HeadPicture, ItemsInPlaceWithAPresetOperator) {
-  const page::CanvasPixels p = head(page::StatusSettings());  // "中国联通", 3G, 98 charging, all icons
-  std::vector<Item> items = {
-      {"signal", {0, 0, 123, 70}, {20, 22, 119, 37}, false},
-      {"operator", {124, 0, 279, 70}, {129, 21, 255, 48}, false},
-      {"network", {280, 0, 420, 70}, {287, 18, 322, 40}, false},
-      {"clock", {421, 0, 819, 70}, {579, 24, 663, 47}, true},
+// Left run, clock and right run, for a preset operator (its picture) and for the operator's own text.
+TEST_F(HeadPicture, ItemsInPlace) {
+  const Item signal = {"signal", {0, 0, 123, 70}, {20, 22, 119, 37}, false};
+  const Item clock = {"clock", {421, 0, 819, 70}, {579, 24, 663, 47}, true};
+  struct Case {
+    const char* operator_name;  // empty: the default, "中国联通"
+    Item operator_item, network;
+  } cases[] = {
+      {"",
+       {"operator", {124, 0, 279, 70}, {129, 21, 255, 48}, false},
+       {"network", {280, 0, 420, 70}, {287, 18, 322, 40}, false}},
+      {"CMCC",
+       {"operator", {124, 0, 227, 70}, {131, 25, 219, 51}, true},
+       {"network", {228, 0, 420, 70}, {236, 18, 271, 40}, false}},
   };
-  items.insert(items.end(), kRightRun.begin(), kRightRun.end());
-  expect_items(p, drawn(), items, "preset");
-}
-
-TEST_F(HeadPicture, ItemsInPlaceWithTheOperatorsOwnText) {
-  page::StatusSettings s;
-  s.operator_name = base::bytesOf("CMCC");
-  const page::CanvasPixels p = head(s);
-  std::vector<Item> items = {
-      {"signal", {0, 0, 123, 70}, {20, 22, 119, 37}, false},
-      {"operator", {124, 0, 227, 70}, {131, 25, 219, 51}, true},
-      {"network", {228, 0, 420, 70}, {236, 18, 271, 40}, false},
-      {"clock", {421, 0, 819, 70}, {579, 24, 663, 47}, true},
-  };
-  items.insert(items.end(), kRightRun.begin(), kRightRun.end());
-  expect_items(p, drawn(), items, "own text");
+  for (const Case& c : cases) {
+    page::StatusSettings s;  // 3G, 98 charging, all icons
+    if (*c.operator_name) s.operator_name = base::bytesOf(c.operator_name);
+    std::vector<Item> items = {signal, c.operator_item, c.network, clock};
+    items.insert(items.end(), kRightRun.begin(), kRightRun.end());
+    expect_items(head(s), drawn(), items, *c.operator_name ? c.operator_name : "preset");
+  }
 }
 
 // The network mark follows the operator text at the same distance, whether the text ends in a letter or
