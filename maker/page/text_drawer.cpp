@@ -150,9 +150,9 @@ Text text_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t
   bool cut = false;
   int32_t line = -1;
   lay_out(pieces, font, spacing, wide_font, widths, line, [&](LaidPiece&& p) {
-    if (p.start >= room) return !(cut = true);
-    shown.push_back(p.piece);
-    return true;
+    cut = p.start >= room;
+    if (!cut) shown.push_back(p.piece);
+    return !cut;
   });
   return !cut && head.size() == text.size() ? text : join_rich_text(shown);
 }
@@ -162,20 +162,23 @@ Text text_cut_to_fit(const Text& text, const Gp2Font& font, int32_t spacing, int
   const Text head = leading_characters(text, kMostLineCharacters);
   const std::vector<RichPiece> pieces = parse_rich_text(head);
   const int32_t ellipsis = text_width(kEllipsis, font, spacing, wide_font, widths);
-  // The longest run of pieces that leaves room for the ellipsis after it, found on the way.
-  std::vector<RichPiece> kept, fitting;
+  // The pieces drawn inside the room, and how many of them leave room for the ellipsis after them.
+  std::vector<RichPiece> kept;
+  size_t fitting = 0;
   bool cut = false;
   int32_t reach = 0, line = -1;
   lay_out(pieces, font, spacing, wide_font, widths, line, [&](LaidPiece&& p) {
     reach = std::max(reach, p.right);
-    if (reach > room) return !(cut = true);
+    cut = reach > room;
+    if (cut) return false;
     kept.push_back(p.piece);
-    if (p.end + ellipsis <= room) fitting = kept;
+    if (p.end + ellipsis <= room) fitting = kept.size();
     return true;
   });
   if (!cut && head.size() == text.size()) return text;
   if (ellipsis > room) return {};
-  return join_rich_text(fitting) + kEllipsis;
+  kept.resize(fitting);
+  return join_rich_text(kept) + kEllipsis;
 }
 
 Text text_tail_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
