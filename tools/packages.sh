@@ -19,5 +19,5 @@ ostrel_install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   ostrel_sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive ostrel_sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  ostrel_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
