@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/browser.h"
 #include "runtime/internal.h"
 
 namespace rt {
@@ -268,7 +269,7 @@ void set_text(const char* window, const char* control, const Text& value) {
   Control* c = need(window, control);
   if (!c) return;
   if (c->def.kind == Kind::Browser)
-    c->address = value;
+    navigate(window, control, value);
   else
     SetWindowTextA(c->hwnd, value.c_str());
 }

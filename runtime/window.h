@@ -28,7 +28,7 @@ enum class Kind {
   VScrollBar,
   TabControl,
   GroupBox,
-  Browser,      // keeps the address it was told to navigate to
+  Browser,      // the system's web browser, loading the address it is told
   DrawingBoard  // an off-screen bitmap shown in the control
 };
 

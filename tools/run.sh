@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and starts the program under Wine on the user's display.
+# Installs what is missing, builds and starts the program under Wine on the user's display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/setup.sh"
 build=${OSTREL_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"

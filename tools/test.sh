@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures, builds, and runs every test under Wine on a private display. Non-zero on any failure.
+# Installs what is missing, configures, builds, and runs every test under Wine on a private display. Non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/setup.sh"
 build=${OSTREL_BUILD_DIR:-$root/build}
 export OSTREL_BUILD_DIR=$build
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null

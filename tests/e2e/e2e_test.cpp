@@ -138,6 +138,8 @@ class EndToEnd : public ::testing::Test {
     ASSERT_TRUE(session_.wait_for_exit(kWaitMs))
         << "the program still runs 20 s after closing its main window; "
         << "shown:" << shown(pid());
+    // Everything the window held, the notice page's browser object too, let go without a crash.
+    EXPECT_EQ(session_.exit_code(), 0u) << "the program ended with code " << std::hex << session_.exit_code();
   }
 
   Session session_;

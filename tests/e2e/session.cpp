@@ -94,6 +94,12 @@ bool Session::wait_for_exit(DWORD ms) {
   return !info_.hProcess || WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0;
 }
 
+DWORD Session::exit_code() const {
+  DWORD code = STILL_ACTIVE;
+  if (info_.hProcess) GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
 void Session::end() {
   if (running()) {
     TerminateProcess(info_.hProcess, 1);

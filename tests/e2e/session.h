@@ -23,6 +23,7 @@ class Session {
   bool start(std::string& error);
   bool running() const;
   bool wait_for_exit(DWORD ms);
+  DWORD exit_code() const;  // STILL_ACTIVE while it runs
   void end();  // ends the program if it still runs
   DWORD pid() const { return info_.dwProcessId; }
   HANDLE process() const { return info_.hProcess; }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Regenerates every shipped picture, font and text file. Needs the Debian
-# packages of tools/setup.sh and, for emoji and avatars, the npm registry.
+# Regenerates every shipped picture, font and text file. Needs what
+# tools/assets/setup.sh installs and, for emoji and avatars, the npm registry.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 py=/usr/bin/python3
 npm_dir="${NPM_DIR:-/tmp/npmwork}"
 
-command -v npm >/dev/null || { echo "npm is needed (tools/setup.sh installs nodejs)" >&2; exit 1; }
+command -v npm >/dev/null || { echo "npm is needed (tools/assets/setup.sh installs it)" >&2; exit 1; }
 mkdir -p "$npm_dir"
 [ -f "$npm_dir/package.json" ] || (cd "$npm_dir" && npm init -y >/dev/null)
 (cd "$npm_dir" && npm install --no-audit --no-fund --save-exact \
