@@ -158,28 +158,25 @@ TYPED_TEST(Ops, DrawPointIsADiscOfThePenWidth) {
 // The graphics class rounds the pen width, the image class truncates it: a width of 1.6 draws the point of
 // width 2 on a graphics and that of width 1 on an image.
 TYPED_TEST(Ops, DrawPointRoundsOnAGraphicsAndTruncatesOnAnImage) {
-  using Pixels = std::vector<uint32_t>;
-  auto onGraphics = [](float width) {
-    typename TestFixture::G g;
-    EXPECT_TRUE(g.CreateCanvas(12, 12));
+  // Two points of the pen width on a 12 x 12 surface, and the pixels they leave.
+  auto points = [](auto& surface, float width, auto pixel) {
     TestPen<TypeParam> pen(0xFF00FF00, width);
-    EXPECT_TRUE(g.DrawPoint(&pen, 5.0f, 5.0f));
-    EXPECT_TRUE(g.DrawPointI(&pen, 1, 8));
-    Pixels p;
+    EXPECT_TRUE(surface.DrawPoint(&pen, 5.0f, 5.0f));
+    EXPECT_TRUE(surface.DrawPointI(&pen, 1, 8));
+    std::vector<uint32_t> p;
     for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 12; ++x) p.push_back(pixelAt(g, x, y));
+      for (int x = 0; x < 12; ++x) p.push_back(pixel(x, y));
     return p;
   };
-  auto onImage = [](float width) {
+  auto onGraphics = [&](float width) {
+    typename TestFixture::G g;
+    EXPECT_TRUE(g.CreateCanvas(12, 12));
+    return points(g, width, [&](int x, int y) { return pixelAt(g, x, y); });
+  };
+  auto onImage = [&](float width) {
     drawing::Image<TypeParam> image;
     EXPECT_TRUE(image.Create(12, 12));
-    TestPen<TypeParam> pen(0xFF00FF00, width);
-    EXPECT_TRUE(image.DrawPoint(&pen, 5.0f, 5.0f));
-    EXPECT_TRUE(image.DrawPointI(&pen, 1, 8));
-    Pixels p;
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 12; ++x) p.push_back(image.GetPixel(x, y));
-    return p;
+    return points(image, width, [&](int x, int y) { return image.GetPixel(x, y); });
   };
   ASSERT_NE(onGraphics(1.0f), onGraphics(2.0f));  // the two sizes are told apart
   ASSERT_NE(onImage(1.0f), onImage(2.0f));
