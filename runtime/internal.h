@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/image_codec.h"
+#include "drawing/first/bitmap.h"
+#include "drawing/first/graphics.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -21,12 +22,12 @@ struct Control {
   HWND hwnd = nullptr;
   bool shown = true;  // its own visibility; a tab page that is not current still hides it
   Text tag;
-  Bytes picture;                         // picture box or button: the bytes it was given
-  codec::GpBitmap* image = nullptr;      // picture box: the decoded picture
-  HBITMAP bitmap = nullptr;              // button: the picture it shows; picture box: it scaled
-  HIMAGELIST images = nullptr;           // list control
-  Text address;                          // browser
-  std::unique_ptr<codec::Canvas> board;  // drawing board
+  Bytes picture;                             // picture box or button: the bytes it was given
+  first::GpBitmap image;                     // picture box: the decoded picture
+  HBITMAP bitmap = nullptr;                  // button: the picture it shows; picture box: it scaled
+  HIMAGELIST images = nullptr;               // list control
+  Text address;                              // browser
+  std::unique_ptr<first::GpGraphics> board;  // drawing board: its canvas
   ~Control();
 };
 
@@ -90,5 +91,15 @@ void setPictureBoxBytes(Control* control, const Bytes& png);
 void setButtonPicture(Control* control, const Bytes& png);
 void setupListControl(Control* control);
 void resizeBoard(Control* control, int w, int h);
+
+// Pictures as the controls show them (picture.cpp).
+// The picture stretched over w x h in front of an opaque background, as a GDI bitmap; null without a
+// picture or with no room.
+HBITMAP stretchedBitmap(const first::GpBitmap& picture, int w, int h, COLORREF background);
+HBITMAP stretchedBitmap(const first::GpBitmap& picture, COLORREF background);  // at its own size
+// A w x h GDI bitmap of one colour; null with no room.
+HBITMAP plainBitmap(int w, int h, COLORREF colour);
+// Draws the picture stretched into the rectangle of a canvas; false without a picture.
+bool drawStretched(first::GpGraphics& canvas, const first::GpBitmap& picture, int x, int y, int w, int h);
 
 }  // namespace rt

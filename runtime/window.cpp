@@ -357,7 +357,6 @@ int scrollStep(HWND bar, int code, int pos) {
 }  // namespace
 
 Control::~Control() {
-  codec::release(image);
   if (bitmap) DeleteObject(bitmap);
   if (images) ImageList_Destroy(images);
 }

@@ -41,7 +41,8 @@ class FontCollection : public Object<F> {
 
   // Replaces the array by n fresh family objects and attaches the first families of the collection to
   // them; the rest stay empty. Returns how many were found. n of 0 or less (or beyond any collection)
-  // gives status 2 and leaves the array as it was.
+  // gives status 2 and leaves the array as it was. Each family handed out is a clone, so deleting it
+  // leaves the collection's own family alone.
   template <class Family>
   int32_t GetFamilies(int32_t n, std::vector<Family>& families) {
     if (n <= 0 || n > kMaxFamilyList) {
@@ -53,7 +54,10 @@ class FontCollection : public Object<F> {
     INT found = 0;
     if (!this->keep(gpf::GdipGetFontCollectionFamilyList(collection_, n, handles.data(), &found))) return 0;
     found = std::clamp(found, 0, n);
-    for (INT i = 0; i < found; ++i) families[i].SetNativeHandle(handles[i]);
+    for (INT i = 0; i < found; ++i) {
+      gp::GpFontFamily* own = nullptr;
+      if (this->keep(gpf::GdipCloneFontFamily(handles[i], &own))) families[i].SetNativeHandle(own);
+    }
     return found;
   }
 

@@ -75,7 +75,7 @@ class GraphicsOps {
   GRAPHICS_OP(SetWorldTransform, GdipSetWorldTransform, (Obj matrix), asMatrix(matrix))
   // Fills the matrix object, giving it a native matrix first when it has none.
   bool GetWorldTransform(Object<F>* matrix) {
-    if (!attach<gp::GpMatrix>(matrix, gpf::GdipCreateMatrix)) return false;
+    if (!giveNative<gp::GpMatrix>(matrix, gpf::GdipCreateMatrix)) return false;
     return ok(gpf::GdipGetWorldTransform(g(), asMatrix(matrix)));
   }
   GRAPHICS_OP(ResetWorldTransform, GdipResetWorldTransform, ())
@@ -88,7 +88,7 @@ class GraphicsOps {
   GRAPHICS_OP(RotateWorldTransform, GdipRotateWorldTransform,
               (REAL angle, gp::MatrixOrder order = gp::MatrixOrderPrepend), angle, order)
   // Scale about a centre: prepend translates to the centre first, append last, so the centre stays put
-  // either way. Stops at the first failing step.
+  // either way.
   bool ScaleAt(REAL sx, REAL sy, const gp::PointF& centre, gp::MatrixOrder order = gp::MatrixOrderPrepend) {
     return aboutCentre(centre, order, [&] { return ScaleWorldTransform(sx, sy, order); });
   }
@@ -112,12 +112,13 @@ class GraphicsOps {
     return ok(gpf::GdipGetNearestColor(g(), &nearest)) ? nearest : 0;
   }
 
-  // A point is a small disc in the pen's colour, its width rounded plus 0.4 across.
+  // A point is a small disc in the pen's colour, the pen width rounded plus 0.4 across (the image's
+  // points truncate the width instead, see ImageGraphicsOps).
   bool DrawPoint(Obj pen, REAL x, REAL y) {
-    return point(pen, x, y);
+    return point(pen, x, y, true);
   }
   bool DrawPointI(Obj pen, INT x, INT y) {
-    return point(pen, static_cast<REAL>(x), static_cast<REAL>(y));
+    return point(pen, static_cast<REAL>(x), static_cast<REAL>(y), true);
   }
   GRAPHICS_OP(DrawLine, GdipDrawLine, (Obj pen, REAL x1, REAL y1, REAL x2, REAL y2), asPen(pen), x1, y1, x2,
               y2)
@@ -411,7 +412,7 @@ class GraphicsOps {
   GRAPHICS_OP(TranslateClipI, GdipTranslateClipI, (INT dx, INT dy), dx, dy)
   // Fills the region object, giving it a native region first when it has none.
   bool GetClip(Object<F>* region) {
-    if (!attach<gp::GpRegion>(region, gpf::GdipCreateRegion)) return false;
+    if (!giveNative<gp::GpRegion>(region, gpf::GdipCreateRegion)) return false;
     return ok(gpf::GdipGetClip(g(), asRegion(region)));
   }
   GRAPHICS_GET(gp::RectF, GetClipBounds, GdipGetClipBounds)
@@ -507,17 +508,6 @@ class GraphicsOps {
     return handleOf<gp::GpGraphics>(o);
   }
 
-  // Gives an empty out-object a new native object to be filled; false with the status when that fails.
-  template <class Handle, class Create>
-  static bool attach(Object<F>* target, Create create) {
-    if (!target) return ok(gp::InvalidParameter);
-    if (target->GetNativeHandle()) return true;
-    Handle* made = nullptr;
-    if (!ok(create(&made))) return false;
-    target->SetNativeHandle(made);
-    return true;
-  }
-
   static INT rangeCount(Obj format) {
     return value<INT>(
         [&](INT* v) { return gpf::GdipGetStringFormatMeasurableCharacterRangeCount(asFormat(format), v); });
@@ -529,22 +519,23 @@ class GraphicsOps {
     return {w, h};
   }
 
- private:
+  // All three steps run, whatever the first two give; the result and the status are the last step's.
   template <class Step>
   bool aboutCentre(const gp::PointF& c, gp::MatrixOrder order, Step step) {
     const REAL sign = order == gp::MatrixOrderPrepend ? 1.0f : -1.0f;
-    return TranslateWorldTransform(sign * c.X, sign * c.Y, order) && step() &&
-           TranslateWorldTransform(-sign * c.X, -sign * c.Y, order);
+    TranslateWorldTransform(sign * c.X, sign * c.Y, order);
+    step();
+    return TranslateWorldTransform(-sign * c.X, -sign * c.Y, order);
   }
 
-  bool point(Obj pen, REAL x, REAL y) {
+  bool point(Obj pen, REAL x, REAL y, bool rounded) {
     REAL width = 0;
     gp::ARGB colour = 0;
     if (!ok(gpf::GdipGetPenWidth(asPen(pen), &width)) || !ok(gpf::GdipGetPenColor(asPen(pen), &colour)))
       return false;
     gp::GpSolidFill* fill = nullptr;
     if (!ok(gpf::GdipCreateSolidFill(colour, &fill))) return false;
-    const REAL size = static_cast<REAL>(static_cast<INT>(width + 0.5f)) + 0.4f;
+    const REAL size = static_cast<REAL>(static_cast<INT>(rounded ? width + 0.5f : width)) + 0.4f;
     const gp::Status status = gpf::GdipFillEllipse(g(), fill, x, y, size, size);
     gpf::GdipDeleteBrush(fill);
     return ok(status);
@@ -567,6 +558,11 @@ class ImageGraphicsOps : public GraphicsOps<F, Derived> {
   using typename Base::Obj;
   using typename Base::REAL;
 
+  // The image's points: the pen width truncated plus 0.4 across.
+  bool DrawPoint(Obj pen, REAL x, REAL y) { return this->point(pen, x, y, false); }
+  bool DrawPointI(Obj pen, INT x, INT y) {
+    return this->point(pen, static_cast<REAL>(x), static_cast<REAL>(y), false);
+  }
   // Circles by their bounding square.
   bool DrawCircle(Obj pen, REAL x, REAL y, REAL diameter) {
     return this->DrawEllipse(pen, x, y, diameter, diameter);

@@ -20,6 +20,11 @@ void RotatedSize(float width, float height, int32_t angle, float& newWidth, floa
   newHeight = larger(std::fabs(q3.y - q0.y), std::fabs(q2.y - q1.y));
 }
 
+GraphicsOpener& imageGraphicsOpener() {
+  static GraphicsOpener opener = &gpf::GdipGetImageGraphicsContext;
+  return opener;
+}
+
 gp::Status BitmapApplyEffect(gp::GpBitmap* bitmap, void* effect, RECT* rectangle, BOOL wantAuxData,
                              void** auxData, INT* auxDataSize) {
   using Apply = gp::Status(WINGDIPAPI*)(gp::GpBitmap*, void*, RECT*, BOOL, void**, INT*);

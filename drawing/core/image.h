@@ -59,6 +59,10 @@ gp::Status BitmapApplyEffect(gp::GpBitmap* bitmap, void* effect, RECT* rectangle
                              void** auxData, INT* auxDataSize);
 // A UTF-16 byte set as GDI+ takes it: a copy with a terminating zero when the set lacks one.
 base::Bytes TerminatedWide(const base::Bytes& wide);
+// Opens the graphics context of an image: GdipGetImageGraphicsContext, which GDI+ on Windows refuses for
+// 1-, 4- and 8-bit indexed pictures. Tests may put a stand-in in its place where the local GDI+ opens one.
+using GraphicsOpener = gp::Status(WINGDIPAPI*)(gp::GpImage*, gp::GpGraphics**);
+GraphicsOpener& imageGraphicsOpener();
 // GDI+'s PropertyItem and ColorPalette blocks read back; a palette block's count is bounded by its entries.
 PropertyItem ReadPropertyItem(const uint8_t* block, size_t size);
 base::Bytes PaletteBlock(const Palette& palette);
@@ -134,10 +138,11 @@ class ImageBase : public Object<F> {
     parameters = ReadEncoderParameters(block);
     return true;
   }
-  // Braced GUID text; empty on failure.
+  // Braced GUID text; as any getter, the zero value on failure: the text of the zero GUID.
   base::Text GetRawFormat() const {
     GUID format{};
-    return call(gpf::GdipGetImageRawFormat, &format) ? base::GuidToText(format) : base::Text{};
+    if (!call(gpf::GdipGetImageRawFormat, &format)) format = GUID{};
+    return base::GuidToText(format);
   }
   bool GetBounds(gp::RectF& rectangle, int32_t& unit) const {
     gp::Unit u{};
@@ -434,13 +439,15 @@ class ImageBase : public Object<F> {
     return O::template get<T>(c);
   }
 
-  // A created bitmap becomes this object's image (the class's hook opens what it needs on it).
+  // A created bitmap becomes this object's image (the class's hook opens what it needs on it). The result
+  // and the status are the creation's: a picture that got no graphics context is loaded all the same, and
+  // only drawing on it fails.
   template <class Create>
   bool adopt(Create create) {
     gp::GpBitmap* made = nullptr;
     if (!O::keep(create(&made))) return false;
     this->SetNativeHandle(made);
-    return O::LastStatus() == 0;
+    return O::keep(gp::Ok);
   }
   // A new image made from this one goes to target, which lets go of what it held. An image cut from this one
   // may still read this one's stream, so it shares it.
@@ -478,7 +485,8 @@ class ImageBase : public Object<F> {
 };
 
 // GpImage: the image with a graphics context open on it, and the graphics operations on that context (their
-// GetDpiX and GetDpiY are the image's resolution getters).
+// GetDpiX and GetDpiY are the image's resolution getters). An indexed picture gets no context: it loads,
+// saves and reads as any other, and the drawing operations answer InvalidParameter.
 template <class F>
 class Image : public ImageBase<F>, public ImageGraphicsOps<F, Image<F>> {
   using O = Object<F>;
@@ -498,7 +506,9 @@ class Image : public ImageBase<F>, public ImageGraphicsOps<F, Image<F>> {
     if (graphicsImage_ && graphicsImage_ == image) return;
     graphicsImage_ = image;
     releaseGraphics();
-    if (image) O::keep(gpf::GdipGetImageGraphicsContext(static_cast<gp::GpImage*>(image), &graphics_));
+    // Refused on an indexed picture: the image stays without a context, and its drawing slots fail.
+    if (image && !O::keep(imageGraphicsOpener()(static_cast<gp::GpImage*>(image), &graphics_)))
+      graphics_ = nullptr;
   }
 
   gp::GpGraphics* graphics() const { return graphics_; }

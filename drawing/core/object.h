@@ -68,6 +68,18 @@ Handle* handleOf(const O* object) {
   return object ? static_cast<Handle*>(object->GetNativeHandle()) : nullptr;
 }
 
+// Gives an empty out-object a new native object for GDI+ to fill; one that has a native object keeps it.
+// False, with the status kept, when there is no object or the new one cannot be made.
+template <class Handle, class F, class Create>
+bool giveNative(Object<F>* target, Create create) {
+  gp::Status status = gp::InvalidParameter;
+  Handle* made = nullptr;
+  if (target && target->GetNativeHandle()) return true;
+  if (target && (status = create(&made)) == gp::Ok) target->SetNativeHandle(made);
+  F::lastStatus = static_cast<int32_t>(status);
+  return status == gp::Ok;
+}
+
 // Starts GDI+ for one family unless its token is already set; then COM. True when the token is set.
 using StartupFunction = gp::Status(WINAPI*)(ULONG_PTR*, const gp::GdiplusStartupInput*,
                                             gp::GdiplusStartupOutput*);

@@ -73,8 +73,11 @@ class Pen : public Leaf<F, PenTraits> {
   DRAWING_GET(GetAlignment, GdipGetPenMode, int32_t, gp::PenAlignment)
 
   DRAWING_SET_OBJECT(SetTransform, GdipSetPenTransform, GpMatrix)
-  // GDI+ copies the pen transform into the matrix object given, which must hold a native matrix.
-  bool GetTransform(const Object<F>* matrix) const {
+  // GDI+ copies the pen transform into the matrix object given, which gets a native matrix first when it
+  // has none.
+  bool GetTransform(Object<F>* matrix) const {
+    if (!this->handle()) return this->keep(gp::InvalidParameter);
+    if (!giveNative<gp::GpMatrix>(matrix, gpf::GdipCreateMatrix)) return false;
     return this->run(
         [&] { return gpf::GdipGetPenTransform(this->handle(), handleOf<gp::GpMatrix>(matrix)); });
   }

@@ -67,8 +67,13 @@ DialogCalls& dialogCalls() {
 
 base::Text FileDialog::DialogFilter(const base::Text& filter) {
   base::Text out = filter;
-  for (char& c : out)
-    if (c == '|') c = '\0';
+  // Characters whole: the trail byte of a GBK character can be 0x7C, which is no separator.
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (static_cast<unsigned char>(out[i]) >= 0x80)
+      ++i;
+    else if (out[i] == '|')
+      out[i] = '\0';
+  }
   out.append(2, '\0');
   return out;
 }

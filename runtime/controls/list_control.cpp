@@ -124,13 +124,10 @@ int list_add_image(const char* window, const char* control, const Bytes& picture
   if (!c || !c->images) return -1;
   int w = 32, h = 32;
   ImageList_GetIconSize(c->images, &w, &h);
-  codec::GpBitmap* image = codec::decode(picture);
-  HBITMAP bitmap = codec::toBitmap(image, w, h, GetSysColor(COLOR_WINDOW));
-  codec::release(image);
-  if (!bitmap) {  // a blank picture keeps the indexes in step
-    codec::Canvas blank;
-    if (blank.make(w, h)) bitmap = blank.take();
-  }
+  first::GpBitmap image;
+  image.CreateFromBytes(picture);
+  HBITMAP bitmap = stretchedBitmap(image, w, h, GetSysColor(COLOR_WINDOW));
+  if (!bitmap) bitmap = plainBitmap(w, h, RGB(255, 255, 255));  // a blank picture keeps the indexes in step
   const int index = bitmap ? ImageList_Add(c->images, bitmap, nullptr) : -1;
   if (bitmap) DeleteObject(bitmap);
   InvalidateRect(c->hwnd, nullptr, FALSE);

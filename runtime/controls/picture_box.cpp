@@ -18,9 +18,9 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
         // Scaled once per picture and size; a scroll only moves the box and blits.
         BITMAP shown{};
         if (c->bitmap) GetObjectA(c->bitmap, sizeof(shown), &shown);
-        if (c->image && (!c->bitmap || shown.bmWidth != r.right || shown.bmHeight != r.bottom)) {
+        if (c->image.IsLoaded() && (!c->bitmap || shown.bmWidth != r.right || shown.bmHeight != r.bottom)) {
           if (c->bitmap) DeleteObject(c->bitmap);
-          c->bitmap = codec::toBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
+          c->bitmap = stretchedBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
         }
         HDC source = c->bitmap ? CreateCompatibleDC(dc) : nullptr;
         if (source) {
@@ -48,8 +48,7 @@ void registerPictureBox() { registerClass(kPictureClass, pictureProc, IDC_ARROW,
 
 void setPictureBoxBytes(Control* c, const Bytes& png) {
   c->picture = png;
-  codec::release(c->image);
-  c->image = codec::decode(png);
+  c->image.CreateFromBytes(png);  // bytes that are no picture leave it empty
   if (c->bitmap) DeleteObject(c->bitmap);
   c->bitmap = nullptr;
   if (c->hwnd) InvalidateRect(c->hwnd, nullptr, FALSE);
@@ -57,11 +56,9 @@ void setPictureBoxBytes(Control* c, const Bytes& png) {
 
 void setButtonPicture(Control* c, const Bytes& png) {
   c->picture = png;
-  codec::GpBitmap* image = codec::decode(png);
-  int w = 0, h = 0;
-  HBITMAP shown =
-      codec::size(image, w, h) ? codec::toBitmap(image, w, h, GetSysColor(COLOR_BTNFACE)) : nullptr;
-  codec::release(image);
+  first::GpBitmap image;
+  image.CreateFromBytes(png);
+  HBITMAP shown = stretchedBitmap(image, GetSysColor(COLOR_BTNFACE));
   if (!c->hwnd) {
     if (shown) DeleteObject(shown);
     return;

@@ -96,6 +96,22 @@ TEST_F(DialogTest, FilterWithoutBarIsOneText) {
   EXPECT_EQ(first::FileDialog::DialogFilter("a|b"), std::string("a\0b\0\0", 5));
 }
 
+// 亅, 億 and 瑋 end in the byte 0x7C; only real bars separate.
+TEST_F(DialogTest, FilterKeepsCharactersWhoseTrailByteIsABar) {
+  const struct {
+    const char* filter;
+    std::string want;
+  } cases[] = {
+      {"亅|*.png", std::string("亅\0*.png\0\0", 10)},
+      {"億瑋(*.gif)|*.gif", std::string("億瑋(*.gif)\0*.gif\0\0", 19)},
+      {"a|瑋|b", std::string("a\0瑋\0b\0\0", 8)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(first::FileDialog::DialogFilter(c.filter), c.want) << c.filter;
+  }
+  EXPECT_EQ(std::string("亅").back(), '|');  // the source is compiled to GBK
+}
+
 TEST_F(DialogTest, CancelGivesEmptyText) {
   first::FileDialog d;
   first::FileOptions o;

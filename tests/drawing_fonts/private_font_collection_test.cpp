@@ -67,6 +67,34 @@ TEST(PrivateFontCollection, GetFamiliesOfNoneOrTooManyLeavesTheArray) {
   }
 }
 
+// A family handed out is the caller's to delete; the collection keeps its own.
+TEST(FontCollection, DeletingAHandedOutFamilyLeavesTheCollectionWhole) {
+  gp::GpFontCollection* installedHandle = nullptr;
+  ASSERT_EQ(gpf::GdipNewInstalledFontCollection(&installedHandle), gp::Ok);
+  second::Gp2FontCollection installed;
+  installed.SetNativeHandle(installedHandle);
+  struct Case {
+    const char* what;
+    second::Gp2FontCollection* collection;
+  };
+  const Case cases[] = {{"private", &fonts_test::shippedFonts()}, {"installed", &installed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Gp2FontFamily> families;
+    ASSERT_EQ(c.collection->GetFamilies(1, families), 1);
+    const base::Text name = families[0].GetFamilyName();
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(families[0].Delete());
+    ASSERT_EQ(c.collection->GetFamilies(1, families), 1);
+    EXPECT_EQ(families[0].GetFamilyName(), name);
+    // A create method deletes what the object held first: the collection's family stays too.
+    EXPECT_TRUE(families[0].CreateFromName(name, *c.collection));
+    ASSERT_EQ(c.collection->GetFamilies(1, families), 1);
+    EXPECT_EQ(families[0].GetFamilyName(), name);
+    EXPECT_TRUE(families[0].Delete());
+  }
+}
+
 TEST(PrivateFontCollection, EachSourceAddsItsFamily) {
   struct Case {
     const char* what;

@@ -83,9 +83,15 @@ TEST(StringFormat, SettingsRoundTrip) {
   const std::vector<gp::CharacterRange> ranges = {gp::CharacterRange(0, 2), gp::CharacterRange(3, 4)};
   ASSERT_TRUE(format.SetMeasurableCharacterRanges(ranges));
   EXPECT_EQ(format.GetMeasurableCharacterRangeCount(), 2);
-  if (format.SetMeasurableCharacterRanges({})) {
-    EXPECT_EQ(format.GetMeasurableCharacterRangeCount(), 0);
-  }
+  ASSERT_TRUE(format.SetMeasurableCharacterRanges({gp::CharacterRange(1, 1)}));  // replaces the list
+  EXPECT_EQ(format.GetMeasurableCharacterRangeCount(), 1);
+  // GDI+ builds differ on an empty list; whichever they answer, the result tells what the format holds.
+  const bool cleared = format.SetMeasurableCharacterRanges({});
+  EXPECT_EQ(cleared, Gp2StringFormat::LastStatus() == 0);
+  EXPECT_EQ(format.GetMeasurableCharacterRangeCount(), cleared ? 0 : 1);
+  Gp2StringFormat none;
+  EXPECT_FALSE(none.SetMeasurableCharacterRanges(ranges));
+  EXPECT_EQ(Gp2StringFormat::LastStatus(), 2);
 }
 
 TEST(StringFormat, CopiesShareTheFormat) {

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "drawing/first/image.h"
+#include "drawing/second/image.h"
 #include "graphics_tests.h"
 
 namespace {
@@ -54,12 +57,58 @@ TYPED_TEST(Ops, ScaleAtAndRotateAtOrders) {
   }
 }
 
-TYPED_TEST(Ops, TransformWithoutGraphicsFailsAtTheFirstStep) {
+TYPED_TEST(Ops, TransformWithoutGraphicsFails) {
   typename TestFixture::G g;
   EXPECT_FALSE(g.ScaleTransformAt(2.0f, 2.0f, gp::PointF(1, 1), gp::MatrixOrderPrepend));
   EXPECT_EQ(TestFixture::status(), 2);
   TestMatrix<TypeParam> m(false);
   EXPECT_FALSE(g.GetTransform(&m));
+}
+
+namespace {
+
+// The shared operations on a canvas whose graphics goes missing for chosen calls (numbered from 0), so that
+// a step of a composed call fails while the others run.
+template <class F>
+struct FlakySurface : drawing::GraphicsOps<F, FlakySurface<F>> {
+  drawing::Graphics<F> canvas;
+  std::vector<int> missing;
+  mutable int calls = 0;
+  gp::GpGraphics* graphics() const {
+    const bool gone = std::find(missing.begin(), missing.end(), calls++) != missing.end();
+    return gone ? nullptr : canvas.graphics();
+  }
+};
+
+}  // namespace
+
+// ScaleAt and RotateAt make all three calls whatever the first two give; the last one's status is theirs.
+TYPED_TEST(Ops, ScaleAtAndRotateAtRunEveryStep) {
+  const struct {
+    bool rotate;
+    int missing;  // the step that fails
+    bool result;
+    gp::PointF from, to;
+  } cases[] = {
+      {false, 0, true, {11, 21}, {2, 3}},     // scale 2, 3 after moving by (-10, -20) only
+      {false, 1, true, {11, 21}, {11, 21}},   // the two moves undo each other
+      {false, 2, false, {11, 21}, {32, 83}},  // moved by (10, 20) after the scale
+      {true, 0, true, {11, 0}, {0, 1}},       // moved by (-10, 0), then a quarter turn
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.rotate ? "rotate" : "scale") << " missing step " << c.missing);
+    FlakySurface<TypeParam> s;
+    ASSERT_TRUE(s.canvas.CreateCanvas(4, 4));
+    s.missing = {c.missing};
+    const bool result = c.rotate ? s.RotateAt(90.0f, gp::PointF(10, 0), gp::MatrixOrderPrepend)
+                                 : s.ScaleAt(2.0f, 3.0f, gp::PointF(10, 20), gp::MatrixOrderPrepend);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(TestFixture::status(), c.result ? 0 : 2);
+    EXPECT_EQ(s.calls, 3);
+    TestMatrix<TypeParam> m;
+    ASSERT_EQ(gpf::GdipGetWorldTransform(s.canvas.graphics(), m.matrix()), gp::Ok);
+    expectNear(m.map(c.from), c.to);
+  }
 }
 
 TYPED_TEST(Ops, TransformPointsWritesTheArrayBack) {
@@ -104,6 +153,37 @@ TYPED_TEST(Ops, DrawPointIsADiscOfThePenWidth) {
         }
     ASSERT_TRUE(g.DrawPointI(&pen, 1, 1));
   }
+}
+
+// The graphics class rounds the pen width, the image class truncates it: a width of 1.6 draws the point of
+// width 2 on a graphics and that of width 1 on an image.
+TYPED_TEST(Ops, DrawPointRoundsOnAGraphicsAndTruncatesOnAnImage) {
+  // Two points of the pen width on a 12 x 12 surface, and the pixels they leave.
+  auto points = [](auto& surface, float width, auto pixel) {
+    TestPen<TypeParam> pen(0xFF00FF00, width);
+    EXPECT_TRUE(surface.DrawPoint(&pen, 5.0f, 5.0f));
+    EXPECT_TRUE(surface.DrawPointI(&pen, 1, 8));
+    std::vector<uint32_t> p;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) p.push_back(pixel(x, y));
+    return p;
+  };
+  auto onGraphics = [&](float width) {
+    typename TestFixture::G g;
+    EXPECT_TRUE(g.CreateCanvas(12, 12));
+    return points(g, width, [&](int x, int y) { return pixelAt(g, x, y); });
+  };
+  auto onImage = [&](float width) {
+    drawing::Image<TypeParam> image;
+    EXPECT_TRUE(image.Create(12, 12));
+    return points(image, width, [&](int x, int y) { return image.GetPixel(x, y); });
+  };
+  ASSERT_NE(onGraphics(1.0f), onGraphics(2.0f));  // the two sizes are told apart
+  ASSERT_NE(onImage(1.0f), onImage(2.0f));
+  EXPECT_EQ(onGraphics(1.6f), onGraphics(2.0f));
+  EXPECT_EQ(onGraphics(1.4f), onGraphics(1.0f));
+  EXPECT_EQ(onImage(1.6f), onImage(1.0f));
+  EXPECT_EQ(onImage(2.9f), onImage(2.0f));
 }
 
 TYPED_TEST(Ops, DrawPointWithoutPenFails) {

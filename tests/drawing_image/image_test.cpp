@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "drawing/first/bitmap.h"
 #include "drawing/second/bitmap.h"
 #include "drawing/second/image.h"
 #include "support/drawing_families.h"
+#include "support/support.h"
 #include "support/wine.h"
 
 namespace {
@@ -128,28 +130,16 @@ TYPED_TEST(ImageClasses, DisposeTwice) {
   EXPECT_FALSE(image.Dispose());
   EXPECT_EQ(image.GetWidth(), 0);
   EXPECT_EQ(TypeParam::LastStatus(), 2);
+  EXPECT_EQ(image.GetRawFormat(), "{00000000-0000-0000-0000-000000000000}");  // a getter's zero value
+  EXPECT_EQ(TypeParam::LastStatus(), 2);
 }
 
-// A PNG chunk: length, type, data and the CRC over type and data.
-Bytes Chunk(const char* type, const Bytes& data) {
-  Bytes chunk = base::bytesOf(static_cast<int32_t>(data.size()));
-  std::reverse(chunk.begin(), chunk.end());  // big-endian
-  chunk.insert(chunk.end(), type, type + 4);
-  chunk.insert(chunk.end(), data.begin(), data.end());
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = 4; i < chunk.size(); ++i) {
-    crc ^= chunk[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  crc = ~crc;
-  chunk.insert(chunk.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
-  return chunk;
-}
+using test::pngChunk;
 
 // A PNG header claiming a picture of 60000 x 60000 with no pixels after it.
 Bytes HugePngHeader() {
   Bytes png = kPngSignature;
-  const Bytes ihdr = Chunk("IHDR", {0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60, 8, 6, 0, 0, 0});
+  const Bytes ihdr = pngChunk("IHDR", {0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60, 8, 6, 0, 0, 0});
   png.insert(png.end(), ihdr.begin(), ihdr.end());
   return png;
 }
@@ -302,7 +292,7 @@ TYPED_TEST(ImageClasses, PropertiesOfAPicture) {
   TypeParam sample;
   MakeSample(sample, 4, 4);
   Bytes png = sample.SaveToBytes();
-  const Bytes gamma = Chunk("gAMA", {0, 0, 0xB1, 0x8F});     // 1 / 2.2
+  const Bytes gamma = pngChunk("gAMA", {0, 0, 0xB1, 0x8F});  // 1 / 2.2
   png.insert(png.begin() + 33, gamma.begin(), gamma.end());  // right after the header chunk
   TypeParam image;
   ASSERT_TRUE(image.CreateFromBytes(png));
@@ -324,8 +314,7 @@ TYPED_TEST(ImageClasses, PropertiesOfAPicture) {
 
 TYPED_TEST(ImageClasses, PaletteRoundTrip) {
   TypeParam image;
-  // GDI+ opens no graphics context on an indexed picture, so GpImage reports that while holding the image.
-  image.Create(8, 8, PixelFormat8bppIndexed);
+  ASSERT_TRUE(image.Create(8, 8, PixelFormat8bppIndexed));
   ASSERT_TRUE(image.IsLoaded());
   drawing::Palette palette;
   ASSERT_TRUE(image.GetPalette(palette));
@@ -340,6 +329,56 @@ TYPED_TEST(ImageClasses, PaletteRoundTrip) {
   EXPECT_TRUE(image.SetPalette({0, 50, {0xFF0000FFu}}));
   ASSERT_TRUE(image.GetPalette(palette));
   EXPECT_EQ(palette.Count, 1);
+}
+
+template <class T>
+class ImageWithGraphics : public testing::Test {};
+using DrawingImages = testing::Types<first::GpImage, second::Gp2Image>;
+TYPED_TEST_SUITE(ImageWithGraphics, DrawingImages);
+
+// An indexed picture whose graphics context is refused still loads; only drawing on it fails.
+TYPED_TEST(ImageWithGraphics, IndexedPictureLoadsWithoutAGraphicsContext) {
+  first::GpBitmap source;
+  ASSERT_TRUE(source.Create(8, 6, PixelFormat8bppIndexed));
+  const Bytes gif = source.SaveToBytes("{B96B3CB0-0728-11D3-9D7B-0000F81EF32E}");
+  const Bytes palettePng = test::palettePng(8, 6);
+  ASSERT_FALSE(gif.empty());
+  ASSERT_FALSE(palettePng.empty());
+  struct Case {
+    const char* what;
+    std::function<bool(TypeParam&)> create;
+  };
+  const Case cases[] = {
+      {"1-bit", [](TypeParam& i) { return i.Create(8, 6, PixelFormat1bppIndexed); }},
+      {"4-bit", [](TypeParam& i) { return i.Create(8, 6, PixelFormat4bppIndexed); }},
+      {"8-bit", [](TypeParam& i) { return i.Create(8, 6, PixelFormat8bppIndexed); }},
+      {"gif bytes", [&](TypeParam& i) { return i.CreateFromBytes(gif); }},
+      {"palette png bytes", [&](TypeParam& i) { return i.CreateFromBytes(palettePng); }},
+  };
+  test::IndexedGraphicsRefused refused;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = refused.refusals;
+    TypeParam image;
+    ASSERT_TRUE(c.create(image));
+    EXPECT_EQ(TypeParam::LastStatus(), 0);
+    EXPECT_TRUE(image.IsLoaded());
+    EXPECT_NE(image.GetPixelFormat() & PixelFormatIndexed, 0);
+    EXPECT_EQ(refused.refusals, before + 1);
+    EXPECT_EQ(image.graphics(), nullptr);
+    EXPECT_EQ(image.GetWidth(), 8);
+    EXPECT_EQ(image.GetHeight(), 6);
+    EXPECT_FALSE(image.Clear(0xFF000000));
+    EXPECT_EQ(TypeParam::LastStatus(), 2);
+    EXPECT_EQ(image.GetDpiX(), 0.0f);
+    TypeParam thumbnail;
+    ASSERT_TRUE(image.GetThumbnailImage(4, 3, &thumbnail));
+    EXPECT_TRUE(thumbnail.IsLoaded());
+    EXPECT_EQ(thumbnail.GetWidth(), 4);
+    TypeParam copy(image);
+    EXPECT_TRUE(copy.IsLoaded());
+    EXPECT_FALSE(image.SaveToBytes().empty());
+  }
 }
 
 // An effect without a native effect: GDI+ refuses it, and the effect's old auxiliary data is let go.

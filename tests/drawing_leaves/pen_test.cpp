@@ -139,8 +139,9 @@ gp::PointF turnedAbout(int32_t order) {
   p.Create(0xFF000000, 1.0f, 0);
   p.TranslateTransform(100.0f, 0.0f, 0);
   EXPECT_TRUE(p.RotateTransformAt(90.0f, gp::PointF(10.0f, 0.0f), order));
-  TestMatrix<first::Family> m;
+  TestMatrix<first::Family> m(false);  // GetTransform gives it a native matrix
   EXPECT_TRUE(p.GetTransform(&m));
+  EXPECT_NE(m.matrix(), nullptr);
   return m.map(gp::PointF(10.0f, 0.0f));
 }
 
@@ -166,8 +167,15 @@ TEST(Pen, ScaleAtKeepsTheCentre) {
   EXPECT_NEAR(other.X, 7.0f, 1e-3);
   EXPECT_NEAR(other.Y, 8.0f, 1e-3);
   EXPECT_TRUE(p.ResetTransform());
-  p.GetTransform(&m);
+  gp::GpMatrix* held = m.matrix();
+  EXPECT_TRUE(p.GetTransform(&m));  // a matrix object that has a native matrix keeps it
+  EXPECT_EQ(m.matrix(), held);
   EXPECT_NEAR(m.map(gp::PointF(6.0f, 6.0f)).X, 6.0f, 1e-3);
+  Pen none;
+  TestMatrix<first::Family> empty(false);
+  EXPECT_FALSE(none.GetTransform(&empty));
+  EXPECT_EQ(first::GpObject::LastStatus(), 2);
+  EXPECT_EQ(empty.matrix(), nullptr);
 }
 
 TEST(Pen, CopiesAndDelete) {

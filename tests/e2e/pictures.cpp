@@ -1,9 +1,11 @@
 #include "pictures.h"
 
 #include <cstring>
+#include <utility>
 
-#include "runtime/image_codec.h"
+#include "drawing/first/family.h"
 #include "session.h"
+#include "support/pictures.h"
 
 namespace e2e {
 
@@ -15,23 +17,18 @@ uint32_t big_endian(const std::string& b, size_t at) {
       static_cast<unsigned char>(b[at + 2]) << 8 | static_cast<unsigned char>(b[at + 3]));
 }
 
-Pixels of_canvas(const rt::codec::Canvas& canvas) {
+Pixels of_decoded(test::Decoded&& d) {
   Pixels p;
-  p.w = canvas.w;
-  p.h = canvas.h;
-  GdiFlush();
-  p.rgb.assign(canvas.bits, canvas.bits + static_cast<size_t>(canvas.w) * canvas.h);
-  for (uint32_t& v : p.rgb) v &= 0xFFFFFF;
+  p.w = d.w;
+  p.h = d.h;
+  p.rgb = std::move(d.pixels);
   return p;
 }
 
 }  // namespace
 
 void start_gdiplus() {
-  static ULONG_PTR token = 0;
-  if (token) return;
-  Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
+  first::Startup();
 }
 
 bool png_size(const std::string& bytes, int& w, int& h) {
@@ -44,18 +41,8 @@ bool png_size(const std::string& bytes, int& w, int& h) {
 }
 
 Pixels decode_png(const std::string& bytes) {
-  rt::codec::GpBitmap* bitmap = rt::codec::decode(base::Bytes(bytes.begin(), bytes.end()));
-  int w = 0, h = 0;
-  Pixels p;
-  if (bitmap && rt::codec::size(bitmap, w, h)) {
-    rt::codec::Canvas canvas;
-    if (canvas.make(w, h)) {
-      rt::codec::draw(canvas.dc, bitmap, 0, 0, w, h);
-      p = of_canvas(canvas);
-    }
-  }
-  rt::codec::release(bitmap);
-  return p;
+  test::Decoded d;
+  return test::decode(base::Bytes(bytes.begin(), bytes.end()), d) ? of_decoded(std::move(d)) : Pixels{};
 }
 
 bool rows_differ(const Pixels& a, const Pixels& b, int top, int bottom) {
@@ -66,19 +53,14 @@ bool rows_differ(const Pixels& a, const Pixels& b, int top, int bottom) {
 
 Pixels grab(HWND hwnd) {
   RECT r{};
-  if (!GetWindowRect(hwnd, &r)) return {};
-  rt::codec::Canvas canvas;
-  if (!canvas.make(r.right - r.left, r.bottom - r.top)) return {};
-  HDC screen = GetDC(nullptr);
-  const bool copied = BitBlt(canvas.dc, 0, 0, canvas.w, canvas.h, screen, r.left, r.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  return copied ? of_canvas(canvas) : Pixels{};
+  test::Decoded d;
+  return GetWindowRect(hwnd, &r) && test::grabScreen(r, d) ? of_decoded(std::move(d)) : Pixels{};
 }
 
 bool save_shot(HWND hwnd, const std::string& name) {
   const Pixels p = grab(hwnd);
   if (p.rgb.empty()) return false;
-  const base::Bytes png = rt::codec::pngOfPixels(p.rgb.data(), p.w, p.h, p.w * 4);
+  const base::Bytes png = test::pngOfPixels(p.rgb.data(), p.w, p.h);
   const std::string folder = own_folder() + "\\..\\shots";
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string path = folder + "\\" + name + ".png";

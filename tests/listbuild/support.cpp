@@ -3,8 +3,8 @@
 #include "maker/entry_list.h"
 #include "maker/program.h"
 #include "maker/windows/main_window.h"
-#include "runtime/image_codec.h"
 #include "runtime/list_control.h"
+#include "support/pictures.h"
 
 namespace test {
 
@@ -33,22 +33,21 @@ base::Bytes patternPng(int w, int h) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = (x << 16) | (y << 8) | 77;
-  return rt::codec::pngOfPixels(pixels.data(), w, h, w * 4);
+  return pngOfPixels(pixels.data(), w, h);
 }
 
 bool pictureSize(const base::Bytes& picture, int& w, int& h) {
-  Gdiplus::GpBitmap* bitmap = rt::codec::decode(picture);
-  const bool ok = rt::codec::size(bitmap, w, h);
-  rt::codec::release(bitmap);
-  return ok;
+  Decoded d;
+  if (!decode(picture, d)) return false;
+  w = d.w;
+  h = d.h;
+  return true;
 }
 
 COLORREF pixelAt(const base::Bytes& picture, int x, int y) {
-  Gdiplus::GpBitmap* bitmap = rt::codec::decode(picture);
-  Gdiplus::ARGB argb = 0;
-  if (bitmap) Gdiplus::DllExports::GdipBitmapGetPixel(bitmap, x, y, &argb);
-  rt::codec::release(bitmap);
-  return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+  Decoded d;
+  const uint32_t rgb = decode(picture, d) && x >= 0 && y >= 0 && x < d.w && y < d.h ? d.at(x, y) : 0;
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 std::vector<std::string> listRows() {

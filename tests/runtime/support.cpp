@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/image_codec.h"
+#include "support/pictures.h"
 
 namespace test {
 
@@ -25,7 +25,7 @@ void CALLBACK tick(HWND, UINT, UINT_PTR id, DWORD) {
 base::Bytes solidPng(int w, int h, COLORREF colour) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | (GetRValue(colour) << 16) |
                                                                (GetGValue(colour) << 8) | GetBValue(colour));
-  return rt::codec::pngOfPixels(pixels.data(), w, h, w * 4);
+  return pngOfPixels(pixels.data(), w, h);
 }
 
 void whenIdle(bool (*act)()) {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "base/text.h"
+#include "drawing/first/bitmap.h"
 #include "maker/program.h"
 #include "runtime/data.h"
 #include "runtime/list_control.h"
 #include "runtime/window.h"
 #include "support.h"
+#include "support/drawing_families.h"
 
 namespace {
 
@@ -26,6 +28,30 @@ TEST(ListThumbnail, PictureBecomesA32By32Jpeg) {
   ASSERT_TRUE(test::decode(jpeg, d));
   EXPECT_EQ(d.w, 32);
   EXPECT_EQ(d.h, 32);
+}
+
+// The avatar dialog offers GIF and PNG: an indexed picture, which gets no graphics context, still gives a
+// thumbnail.
+TEST(ListThumbnail, IndexedPictureGivesAThumbnail) {
+  first::GpBitmap indexed;
+  ASSERT_TRUE(indexed.Create(40, 30, PixelFormat8bppIndexed));
+  const struct {
+    const char* what;
+    base::Bytes bytes;
+  } cases[] = {{"gif", indexed.SaveToBytes("{B96B3CB0-0728-11D3-9D7B-0000F81EF32E}")},
+               {"palette png", test::palettePng(40, 30)}};
+  test::IndexedGraphicsRefused refused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.bytes.empty());
+    const int before = refused.refusals;
+    const base::Bytes jpeg = maker::make_list_thumbnail(c.bytes, 32, 32);
+    EXPECT_GT(refused.refusals, before);
+    test::Decoded d;
+    ASSERT_TRUE(test::decode(jpeg, d));
+    EXPECT_EQ(d.w, 32);
+    EXPECT_EQ(d.h, 32);
+  }
 }
 
 TEST(ListThumbnail, NoPictureGivesNothing) {

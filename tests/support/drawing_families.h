@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/core/image.h"
 #include "drawing/first/family.h"
 #include "drawing/second/family.h"
 
@@ -34,6 +35,27 @@ struct TestMatrix : drawing::Object<F> {
   gp::PointF map(gp::PointF p) const {
     gpf::GdipTransformMatrixPoints(matrix(), &p, 1);
     return p;
+  }
+};
+
+// While one lives, the image classes meet the refusal of GDI+ on Windows to open a graphics context on an
+// indexed picture, which Wine's GDI+ opens.
+struct IndexedGraphicsRefused {
+  static inline int refusals = 0;
+  drawing::GraphicsOpener saved = drawing::imageGraphicsOpener();
+  IndexedGraphicsRefused() { drawing::imageGraphicsOpener() = &open; }
+  ~IndexedGraphicsRefused() { drawing::imageGraphicsOpener() = saved; }
+  IndexedGraphicsRefused(const IndexedGraphicsRefused&) = delete;
+  IndexedGraphicsRefused& operator=(const IndexedGraphicsRefused&) = delete;
+
+  static gp::Status WINGDIPAPI open(gp::GpImage* image, gp::GpGraphics** graphics) {
+    gp::PixelFormat format = 0;
+    if (gpf::GdipGetImagePixelFormat(image, &format) == gp::Ok && (format & PixelFormatIndexed)) {
+      ++refusals;
+      *graphics = nullptr;
+      return gp::OutOfMemory;
+    }
+    return gpf::GdipGetImageGraphicsContext(image, graphics);
   }
 };
 

@@ -54,6 +54,55 @@ bool isPng(const base::Bytes& b) {
 }
 
 namespace {
+
+void putBigEndian(base::Bytes& to, uint32_t v) {
+  to.insert(to.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
+}
+
+}  // namespace
+
+base::Bytes pngChunk(const char* type, const base::Bytes& data) {
+  base::Bytes chunk;
+  putBigEndian(chunk, static_cast<uint32_t>(data.size()));
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  uint32_t crc = 0xFFFFFFFF;
+  for (size_t i = 4; i < chunk.size(); ++i) {
+    crc ^= chunk[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  putBigEndian(chunk, ~crc);
+  return chunk;
+}
+
+base::Bytes palettePng(int w, int h) {
+  base::Bytes rows;  // each row: filter 0, then one index per pixel
+  for (int y = 0; y < h; ++y) {
+    rows.push_back(0);
+    for (int x = 0; x < w; ++x) rows.push_back(static_cast<uint8_t>((x + y) % 2));
+  }
+  // zlib with one stored deflate block (small pictures only), then the Adler-32 of the rows.
+  const auto n = static_cast<uint16_t>(rows.size());
+  base::Bytes z = {0x78, 0x01, 0x01, uint8_t(n), uint8_t(n >> 8), uint8_t(~n), uint8_t(~n >> 8)};
+  z.insert(z.end(), rows.begin(), rows.end());
+  uint32_t a = 1, b = 0;
+  for (uint8_t v : rows) {
+    a = (a + v) % 65521;
+    b = (b + a) % 65521;
+  }
+  putBigEndian(z, (b << 16) | a);
+  base::Bytes header;
+  putBigEndian(header, static_cast<uint32_t>(w));
+  putBigEndian(header, static_cast<uint32_t>(h));
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, no interlace
+  base::Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  for (const base::Bytes& chunk : {pngChunk("IHDR", header), pngChunk("PLTE", {255, 0, 0, 0, 0, 255}),
+                                   pngChunk("IDAT", z), pngChunk("IEND", {})})
+    png.insert(png.end(), chunk.begin(), chunk.end());
+  return png;
+}
+
+namespace {
 struct GdiplusEnvironment : testing::Environment {
   ULONG_PTR token = 0;
   void SetUp() override {

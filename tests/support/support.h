@@ -24,6 +24,10 @@ void removeTree(const std::string& dir);
 void pump(int rounds = 3, DWORD pause = 30);
 
 bool isPng(const base::Bytes& bytes);
+// A PNG chunk: length, type, data and the CRC over type and data.
+base::Bytes pngChunk(const char* type, const base::Bytes& data);
+// A w x h PNG of 8-bit palette indexes (red and blue alternating), which decodes to an indexed picture.
+base::Bytes palettePng(int w, int h);
 
 // GDI+ for the whole test program, for tests that draw without starting the program.
 void startGdiplusForAllTests();

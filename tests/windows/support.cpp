@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "runtime/data.h"
-#include "runtime/image_codec.h"
+#include "support/pictures.h"
 
 namespace test {
 
@@ -23,14 +23,9 @@ bool screenshot(const char* window, const std::string& name) {
   pump();
   RECT r;
   GetWindowRect(hwnd, &r);
-  rt::codec::Canvas canvas;
-  if (!canvas.make(r.right - r.left, r.bottom - r.top)) return false;
-  HDC screen = GetDC(nullptr);
-  const bool copied = BitBlt(canvas.dc, 0, 0, canvas.w, canvas.h, screen, r.left, r.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  if (!copied) return false;
-  GdiFlush();
-  const base::Bytes png = rt::codec::pngOfPixels(canvas.bits, canvas.w, canvas.h, canvas.w * 4);
+  Decoded shown;
+  if (!grabScreen(r, shown)) return false;
+  const base::Bytes png = pngOfPixels(shown.pixels.data(), shown.w, shown.h);
   CreateDirectoryA("..\\shots", nullptr);
   return !png.empty() && rt::write_file("..\\shots\\" + name + ".png", png);
 }
