@@ -11,7 +11,10 @@ namespace test {
 namespace {
 
 struct ProgramEnvironment : testing::Environment {
-  void SetUp() override { maker::start_program(); }
+  void SetUp() override {
+    useScratchProgramFolder();
+    maker::start_program();
+  }
 };
 const auto* env = testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
@@ -50,30 +53,6 @@ base::Bytes bandedPng(int w, int h, uint32_t (*colourOf)(int y)) {
 base::Bytes solidPng(int w, int h, uint32_t rgb) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, rgb);
   return rt::codec::pngOfPixels(pixels.data(), w, h, w * 4);
-}
-
-bool decode(const base::Bytes& bytes, Decoded& out) {
-  first::GpBitmap picture;
-  if (!picture.CreateFromBytes(bytes)) return false;
-  out.w = picture.GetWidth();
-  out.h = picture.GetHeight();
-  out.pixels.resize(static_cast<size_t>(out.w) * out.h);
-  // Whole rows at once: GetPixel for millions of pixels would take minutes under Wine.
-  Gdiplus::Rect all(0, 0, out.w, out.h);
-  Gdiplus::BitmapData data{};
-  data.Width = out.w;
-  data.Height = out.h;
-  data.Stride = out.w * 4;
-  data.PixelFormat = PixelFormat32bppRGB;
-  data.Scan0 = out.pixels.data();
-  auto* bitmap = static_cast<Gdiplus::GpBitmap*>(picture.GetNativeHandle());
-  if (Gdiplus::DllExports::GdipBitmapLockBits(bitmap, &all,
-                                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                                              PixelFormat32bppRGB, &data) != Gdiplus::Ok)
-    return false;
-  Gdiplus::DllExports::GdipBitmapUnlockBits(bitmap, &data);
-  for (uint32_t& p : out.pixels) p &= 0xFFFFFF;
-  return true;
 }
 
 // One window serves every test (making a window costs seconds under Wine); each test starts it empty.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "support/decode.h"
 #include "support/support.h"
 
 namespace test {
@@ -19,13 +20,6 @@ inline constexpr const char* kWin = "MainWindow";
 // A w x h PNG whose row y has the colour colourOf(y) (0x00RRGGBB).
 base::Bytes bandedPng(int w, int h, uint32_t (*colourOf)(int y));
 base::Bytes solidPng(int w, int h, uint32_t rgb);
-// Size and pixels (0x00RRGGBB) of picture bytes; false for bytes that are no picture.
-struct Decoded {
-  int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
-};
-bool decode(const base::Bytes& bytes, Decoded& out);
 
 
 // The main window (only the controls these operations use) open for each test; every message box is

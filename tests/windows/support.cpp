@@ -11,10 +11,16 @@ namespace {
 
 [[maybe_unused]] const bool gdiplus = (startGdiplusForAllTests(), true);
 
+// The main window saves its settings and list beside the program when it closes.
+struct ScratchProgramFolder : testing::Environment {
+  void SetUp() override { useScratchProgramFolder(); }
+};
+const auto* scratch = testing::AddGlobalTestEnvironment(new ScratchProgramFolder);
+
 }  // namespace
 
 
-bool screenshot(const char* window, const std::string& name) {
+bool screenshot(const char* window, const std::string& name, Decoded* shot) {
   HWND hwnd = rt::window_handle(window);
   if (!hwnd) return false;
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -31,6 +37,7 @@ bool screenshot(const char* window, const std::string& name) {
   if (!copied) return false;
   GdiFlush();
   const base::Bytes png = rt::codec::pngOfPixels(canvas.bits, canvas.w, canvas.h, canvas.w * 4);
+  if (shot && !decode(png, *shot)) return false;
   CreateDirectoryA("..\\shots", nullptr);
   return !png.empty() && rt::write_file("..\\shots\\" + name + ".png", png);
 }
