@@ -94,7 +94,9 @@ Text& givenFolder() {
 }
 }  // namespace
 
-void set_program_dir(const Text& folder) { givenFolder() = folder; }
+void set_program_dir(const Text& folder) {
+  givenFolder() = folder;
+}
 
 Text program_dir() {
   if (!givenFolder().empty()) return givenFolder();

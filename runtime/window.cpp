@@ -95,7 +95,8 @@ bool takesFocus(const Control* c) {
 }
 
 // Tab and Shift+Tab: the next (or previous) control that takes input in the order of the window's table,
-// going round; from no control, the first (or last). An edit it reaches has its text selected, as in a dialog.
+// going round; from no control, the first (or last). An edit it reaches has its text selected, as in a
+// dialog.
 void tabFocus(Window* w, const Control* from, bool back) {
   const int n = static_cast<int>(w->controls.size());
   int at = -1;

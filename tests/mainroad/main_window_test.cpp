@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -20,12 +19,15 @@ namespace {
 
 const char* const W = "MainWindow";
 constexpr const char* kChecks[] = {"选择框_电量_充电中", "选择框_电量_显示百分比", "选择框_IOS8_锁定",
-                                   "选择框_IOS8_360",  "选择框_IOS8_GPS",     "选择框_IOS8_闹钟"};
-constexpr const char* kKeys[] = {"Phone_Time",   "Phone_Power",   "Phone_Power_Charging", "Phone_Power_ShowNum",
-                                 "Phone_Signal", "Phone_Network", "Phone_Font",           "Phone_Lock",
-                                 "Phone_360",    "Phone_GPS",     "Phone_Alarm",          "Phone_Operator"};
+                                   "选择框_IOS8_360",    "选择框_IOS8_GPS",        "选择框_IOS8_闹钟"};
+constexpr const char* kKeys[] = {"Phone_Time",          "Phone_Power",  "Phone_Power_Charging",
+                                 "Phone_Power_ShowNum", "Phone_Signal", "Phone_Network",
+                                 "Phone_Font",          "Phone_Lock",   "Phone_360",
+                                 "Phone_GPS",           "Phone_Alarm",  "Phone_Operator"};
 
-base::Text ini(const char* key) { return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>"); }
+base::Text ini(const char* key) {
+  return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>");
+}
 
 // Each test opens the main window as a start does, against the Config.ini it set up, and closes it.
 struct MainWindowTest : testing::Test {
@@ -53,7 +55,9 @@ struct MainWindowTest : testing::Test {
   }
 };
 
-HWND handle(const char* control) { return rt::control_handle(W, control); }
+HWND handle(const char* control) {
+  return rt::control_handle(W, control);
+}
 
 // A key pressed and let go on a window, as the keyboard sends it to the window with the focus.
 void press(HWND target, int key) {
@@ -136,8 +140,11 @@ TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
     int delta;
     const char* result;
   } cases[] = {
-      {"编辑框_电量", "1", -1, "100"},     {"编辑框_电量", "100", 1, "1"}, {"编辑框_电量", "50", 1, "51"},
-      {"编辑框_信号个数", "5", 1, "1"},    {"编辑框_信号个数", "1", -1, "5"},
+      {"编辑框_电量", "1", -1, "100"},
+      {"编辑框_电量", "100", 1, "1"},
+      {"编辑框_电量", "50", 1, "51"},
+      {"编辑框_信号个数", "5", 1, "1"},
+      {"编辑框_信号个数", "1", -1, "5"},
       {"编辑框_信号个数", "abc", 0, "1"},  // no number counts as 0; distance 0 counts as up
   };
   for (const auto& c : cases) {
@@ -251,8 +258,12 @@ TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
 }
 
 namespace {
-RECT placed(const char* control) { return rt::geometry(W, control); }
-int heightOf(const RECT& r) { return r.bottom - r.top; }
+RECT placed(const char* control) {
+  return rt::geometry(W, control);
+}
+int heightOf(const RECT& r) {
+  return r.bottom - r.top;
+}
 }  // namespace
 
 TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
@@ -265,7 +276,6 @@ TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
   EXPECT_LE(bar.bottom, heightOf(frame)) << "the scroll bar's arrow must stay inside the frame";
   // The content picture's tag holds its shown height: a page of at least 2016 rows of pixels.
   EXPECT_GE(base::toInt(rt::tag(W, "图片框_内容")), static_cast<int>(2016 * scale));
-
 }
 
 namespace {
@@ -313,7 +323,8 @@ BOOL WINAPI SaveToScratch(LPOPENFILENAMEA o) {
 
 TEST_F(MainWindowTest, AtTheEndOfTheScrollBarTheLastRowIsSeenAndSavedWhole) {
   const first::DialogCalls saved = first::dialogCalls();
-  rt::set_dialog_answerer([](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
+  rt::set_dialog_answerer(
+      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
   for (int rows : {10, 13}) {
     SCOPED_TRACE(rows);
     fillList(rows);
@@ -369,7 +380,8 @@ void useListMenu(const char* item, int row) {
 }  // namespace
 
 TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
-  rt::set_dialog_answerer([](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
+  rt::set_dialog_answerer(
+      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
   struct Case {
     const char* item;
     int times, rowsLeft;
@@ -386,7 +398,8 @@ TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
     EXPECT_LE(position, rt::scroll_max(W, "纵向滚动条1"));
     EXPECT_EQ(placed("图片框_内容").top, heightOf(placed("图片框_头")) - position);
     EXPECT_LE(placed("图片框_内容").bottom - heightOf(placed("外形框3")), 0);
-    EXPECT_GE(placed("图片框_内容").bottom, heightOf(placed("外形框3")) - 1) << "a grey gap under the content";
+    EXPECT_GE(placed("图片框_内容").bottom, heightOf(placed("外形框3")) - 1)
+        << "a grey gap under the content";
     expectHeadOnTop();
     close();
   }
@@ -418,7 +431,8 @@ TEST_F(MainWindowTest, SignalOrBatteryThatIsNoNumberIsDrawnAsZero) {
     const char* text;
     const char* zero;
     const char* number;
-  } cases[] = {{"编辑框_信号个数", "abc", "0", "4"}, {"编辑框_电量", "", "0", "50"}, {"编辑框_电量", "x9", "0", "9"}};
+  } cases[] = {
+      {"编辑框_信号个数", "abc", "0", "4"}, {"编辑框_电量", "", "0", "50"}, {"编辑框_电量", "x9", "0", "9"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     // Each text typed in redraws the head through the edit's own change notice.
@@ -433,7 +447,9 @@ TEST_F(MainWindowTest, SignalOrBatteryThatIsNoNumberIsDrawnAsZero) {
 }
 
 namespace {
-base::Text entryFile() { return rt::program_dir() + "\\log_bill_android.txt"; }
+base::Text entryFile() {
+  return rt::program_dir() + "\\log_bill_android.txt";
+}
 }  // namespace
 
 TEST_F(MainWindowTest, DamagedConfigStillOpensWithTheDesignValues) {

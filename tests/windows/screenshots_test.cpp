@@ -1,5 +1,5 @@
-// A picture of each window as the display shows it, for a person to look at (build folder, shots\): each holds
-// the whole window, with what its controls draw where they lie.
+// A picture of each window as the display shows it, for a person to look at (build folder, shots\): each
+// holds the whole window, with what its controls draw where they lie.
 #include "maker/emoji_picker.h"
 #include "maker/windows/crop_window.h"
 #include "maker/windows/main_window.h"
@@ -24,8 +24,8 @@ void expectShown(const char* window, const char* shotName, const char* control) 
   GetWindowRect(rt::control_handle(window, control), &r);
   OffsetRect(&r, -frame.left, -frame.top);
   ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= shot.w && r.bottom <= shot.h)
-      << control << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom << " of " << shot.w << "x"
-      << shot.h;
+      << control << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom << " of " << shot.w
+      << "x" << shot.h;
   const uint32_t first = shot.at(r.left + 2, r.top + 2);
   int others = 0;
   for (int y = r.top + 2; y < r.bottom - 2; y += 3)
