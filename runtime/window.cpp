@@ -642,7 +642,7 @@ void run_after(const char* window, std::function<void()> action) {
   Window* w = find_window(window);
   if (!w || !action) return;
   w->after.push_back(std::move(action));
-  if (w->after.size() == 1) PostMessageA(w->hwnd, kRunAfterMessage, 0, 0);
+  PostMessageA(w->hwnd, kRunAfterMessage, 0, 0);  // the first of these runs them all
 }
 
 Control* raising_control() {

@@ -1,6 +1,5 @@
 #include "support.h"
 
-#include "drawing/first/bitmap.h"
 #include "maker/program.h"
 #include "runtime/image_codec.h"
 #include "runtime/list_control.h"
