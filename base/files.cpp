@@ -87,7 +87,19 @@ bool write_file(const Text& path, const Bytes& bytes) {
   return ok;
 }
 
+namespace {
+Text& givenFolder() {
+  static Text folder;
+  return folder;
+}
+}  // namespace
+
+void set_program_dir(const Text& folder) {
+  givenFolder() = folder;
+}
+
 Text program_dir() {
+  if (!givenFolder().empty()) return givenFolder();
   char buffer[MAX_PATH * 2];
   const DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
   const Text path(buffer, n < sizeof(buffer) ? n : 0);

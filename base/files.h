@@ -13,7 +13,10 @@ bool read_file(const Text& path, Bytes& out, uint64_t largest = 0x7FFFFFFF);
 // Replaces the file as a whole: a failure at any step leaves the old file as it was and gives false.
 bool write_file(const Text& path, const Bytes& bytes);
 
-// The folder of the program's file, without a trailing backslash.
+// The folder of the program's file, without a trailing backslash, or the folder given to set_program_dir.
 Text program_dir();
+// Puts the program's files (settings, entries, the data it reads) in another folder; empty: its own again.
+// Tests give each run a scratch folder of its own this way.
+void set_program_dir(const Text& folder);
 
 }  // namespace base

@@ -1,6 +1,7 @@
 #include "maker/preview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "maker/handlers.h"
 #include "maker/page/picture_strip.h"
@@ -62,9 +63,8 @@ void layout_preview() {
   rt::move(W, kHead, 0, 0, headWidth, headHeight);
 
   const base::Text tag = rt::tag(W, kContent);
-  const int contentHeight =
-      !tag.empty() ? base::toInt(tag) : static_cast<int>(metric(1) - metric(21) * scale);
-  rt::move(W, kContent, 0, headHeight - rt::scroll_position(W, kScroll), headWidth, contentHeight);
+  const double shown = !tag.empty() ? base::toNumber(tag) : metric(1) - metric(21) * scale;
+  const int contentHeight = static_cast<int>(shown);
 
   // The scroll area (metric 3) is a pixel taller than the page below the title bar: the bar stops at the
   // frame's edge, or its down arrow would lie outside the frame.
@@ -72,7 +72,15 @@ void layout_preview() {
   const int frameHeight = height_of(rt::geometry(W, kFrame));
   const int barHeight = std::min(static_cast<int>(metric(3) * scale), frameHeight - barTop);
   rt::move(W, kScroll, headWidth, barTop, -1, barHeight);
-  rt::set_scroll_max(W, kScroll, contentHeight - barHeight);
+  // The content's bottom can reach the frame's: the last row is seen and saved whole (rounded up, so that
+  // the saved picture, in page pixels, holds it too).
+  const double belowHead = (metric(1) - metric(21)) * scale;
+  const int most = std::max(0, static_cast<int>(std::ceil(shown - belowHead - 1e-3)));
+  rt::set_scroll_max(W, kScroll, most);
+  // A shorter list than before: the position comes within the new range before the content is placed.
+  const int position = std::min(rt::scroll_position(W, kScroll), most);
+  rt::set_scroll_position(W, kScroll, position);
+  rt::move(W, kContent, 0, headHeight - position, headWidth, contentHeight);
 }
 
 void on_preview_scrolled() {

@@ -43,6 +43,7 @@ void exit_routine() {
   page::digitStripB = {};
   page::stripCellsB.clear();
   page::privateFonts.Delete();
+  page::default_font_families.clear();
   s.nameList.clear();
   s.scratchGraphics.DeleteCanvas();
   s.cropResult.clear();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "drawing/first/file_dialog.h"
 #include "maker/entry_list.h"
 #include "maker/handlers.h"
@@ -42,8 +44,8 @@ base::Text current(const Setting& s) {
   switch (s.as) {
     case As::Check:
       return rt::checked(W, s.control) ? "1" : "0";
-    case As::Index:
-      return base::toText(static_cast<int64_t>(rt::selected(W, s.control)));
+    case As::Index:  // nothing selected is stored as the default, which a later start can read
+      return base::toText(static_cast<int64_t>(std::max(0, rt::selected(W, s.control))));
     case As::Text:
       break;
   }
@@ -55,9 +57,11 @@ void put(const Setting& s, const base::Text& value) {
     case As::Check:
       rt::set_checked(W, s.control, value == "1");
       break;
-    case As::Index:
-      rt::set_selected(W, s.control, base::toInt(value));
+    case As::Index: {  // an index the combo does not have selects the default
+      const int index = base::toInt(value);
+      rt::set_selected(W, s.control, rt::combo_item(W, s.control, index).empty() ? 0 : index);
       break;
+    }
     case As::Text:
       rt::set_text(W, s.control, value);
       break;
@@ -130,21 +134,29 @@ void on_number_wheel(rt::Event& e) {
   }
 }
 
-// "自定义" opens the font dialog; a cancelled dialog selects "苹果字体" again.
-void on_font_combo_changed(rt::Event&) {
+// "自定义" opens the font dialog. The chosen face, or on cancel the choice before, goes into the combo once
+// the combo has written "自定义" into its edit; the preview is drawn after that.
+void on_font_combo_changed(rt::Event& e) {
   const char* combo = "组合框_IOS8_字体";
+  base::Text shown = rt::text(W, combo);
   if (rt::combo_item(W, combo, rt::selected(W, combo)) == "自定义") {
     first::FileDialog dialog;
     first::ChosenFont font;
     if (!dialog.ChooseFont(font, "宋体", 9) || font.face.empty()) {
-      rt::set_selected(W, combo, 0);
+      shown = e.before == "自定义" || e.before.empty() ? base::Text("苹果字体") : e.before;
     } else {
-      base::Text face = font.face;
-      if (!face.empty() && face[0] == '@') face.erase(0, 1);
-      rt::set_text(W, combo, face);
+      shown = font.face;
+      if (shown[0] == '@') shown.erase(0, 1);
     }
   }
-  refresh_preview();  // runs the status-bar update too
+  rt::run_after(W, [combo, shown] {
+    int item = 0;
+    while (!rt::combo_item(W, combo, item).empty() && rt::combo_item(W, combo, item) != shown) ++item;
+    // A face that is no item leaves nothing selected, so that choosing "自定义" again is a change.
+    rt::set_selected(W, combo, rt::combo_item(W, combo, item).empty() ? -1 : item);
+    rt::set_text(W, combo, shown);
+    refresh_preview();  // runs the status-bar update too
+  });
 }
 
 }  // namespace maker

@@ -5,6 +5,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ struct Window {
   bool* modalDone = nullptr;  // set when a modal window is gone
   std::vector<std::unique_ptr<Control>> controls;
   std::vector<MadeFont> fonts;
+  std::vector<std::function<void()>> after;  // run_after's actions still to run
   ~Window();
 };
 

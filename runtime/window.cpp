@@ -16,6 +16,7 @@ constexpr const char* kOldProcProp = "OstrelOldProc";
 // A global atom of the window's or control's name, so that tools outside the process (end-to-end tests,
 // accessibility tools) can find a control by the name it has in the window's table.
 constexpr const char* kNameProp = "ostrel.name";
+constexpr UINT kRunAfterMessage = WM_APP + 0x100;
 
 std::vector<std::unique_ptr<Window>> live;
 // Windows and controls that are gone but may still be on the stack of a running handler.
@@ -79,6 +80,51 @@ void destroy(Window* w) {
   if (w->hwnd) DestroyWindow(w->hwnd);
 }
 
+bool takesFocus(const Control* c) {
+  switch (c->def.kind) {
+    case Kind::Button:
+    case Kind::Edit:
+    case Kind::CheckBox:
+    case Kind::ComboBox:
+    case Kind::ListControl:
+    case Kind::TabControl:
+      return c->hwnd && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd);
+    default:
+      return false;
+  }
+}
+
+// Tab and Shift+Tab: the next (or previous) control that takes input in the order of the window's table,
+// going round; from no control, the first (or last). An edit it reaches has its text selected, as in a
+// dialog.
+void tabFocus(Window* w, const Control* from, bool back) {
+  const int n = static_cast<int>(w->controls.size());
+  int at = -1;
+  for (int i = 0; i < n; ++i)
+    if (w->controls[static_cast<size_t>(i)].get() == from) at = i;
+  for (int step = 1; step <= n; ++step) {
+    const int i = at < 0 ? (back ? n - step : step - 1) : ((at + (back ? -step : step)) % n + n) % n;
+    Control* c = w->controls[static_cast<size_t>(i)].get();
+    if (!takesFocus(c)) continue;
+    SetFocus(c->hwnd);
+    if (c->def.kind == Kind::Edit) SendMessageA(c->hwnd, EM_SETSEL, 0, -1);
+    return;
+  }
+}
+
+bool isTabKey(WPARAM key) {
+  return key == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+}
+
+void runAfterActions(Window* w) {
+  std::vector<std::function<void()>> actions;
+  actions.swap(w->after);
+  Raising scope(nullptr);  // what an action closes is freed after the last of them
+  const HWND hwnd = w->hwnd;
+  for (auto& action : actions)
+    if (IsWindow(hwnd)) action();
+}
+
 bool requestClose(Window* w) {
   Event e;
   dispatchWindow(w, &WindowDef::closing, e);
@@ -102,6 +148,15 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       requestClose(w);
       return 0;
+    case kRunAfterMessage:
+      runAfterActions(w);
+      return 0;
+    case WM_KEYDOWN:  // the window itself has the focus: Tab goes to its first control
+      if (isTabKey(wp)) {
+        tabFocus(w, nullptr, GetKeyState(VK_SHIFT) < 0);
+        return 0;
+      }
+      break;
     case WM_SIZE:
       if (w->created) {
         Event e;
@@ -279,14 +334,19 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   const Handlers& on = c->def.on;
   switch (message) {
     case WM_KEYDOWN:
+      if (isTabKey(wp) && c->window && c->window->hwnd) {
+        tabFocus(c->window, c, GetKeyState(VK_SHIFT) < 0);
+        return 0;
+      }
       if (on.key) {
         Event e;
         e.key = static_cast<int>(wp);
         dispatch(c, &Handlers::key, e);
       }
       break;
-    case WM_CHAR:  // a single-line edit would only beep at Enter
+    case WM_CHAR:  // a single-line edit would only beep at Enter, and at the Tab that moved the focus
       if (wp == '\r' && on.key && !(GetWindowLongA(hwnd, GWL_STYLE) & ES_MULTILINE)) return 0;
+      if (wp == '\t') return 0;
       break;
     case WM_LBUTTONDOWN:
       if (c->def.kind == Kind::DrawingBoard) SetCapture(hwnd);
@@ -436,6 +496,7 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
             const int index = static_cast<int>(SendMessageA(c->hwnd, CB_GETCURSEL, 0, 0));
             Event e;
             e.item = index;
+            e.before = windowText(c->hwnd);
             if (index >= 0) SetWindowTextA(c->hwnd, comboItem(c->hwnd, index).c_str());
             dispatch(c, &Handlers::change, e);
           } else if (code == CBN_EDITCHANGE) {
@@ -574,6 +635,13 @@ int run_message_loop() {
   loopRunning = false;
   collectGarbage();
   return m.message == WM_QUIT ? static_cast<int>(m.wParam) : 0;
+}
+
+void run_after(const char* window, std::function<void()> action) {
+  Window* w = find_window(window);
+  if (!w || !action) return;
+  w->after.push_back(std::move(action));
+  PostMessageA(w->hwnd, kRunAfterMessage, 0, 0);  // the first of these runs them all
 }
 
 Control* raising_control() {

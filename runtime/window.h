@@ -36,7 +36,8 @@ struct Window;
 struct Control;
 
 // What a handler receives. `key` is the virtual key of a key event; `x`, `y` are client coordinates of a
-// mouse event; `delta` is the wheel step (+1 up, -1 down); `item` is the list row or menu item index.
+// mouse event; `delta` is the wheel step (+1 up, -1 down); `item` is the list row or menu item index;
+// `before` is the text a combo box showed before its selection changed.
 struct Event {
   Window* window = nullptr;
   Control* control = nullptr;  // null for window events and menu items
@@ -45,6 +46,7 @@ struct Event {
   int y = 0;
   int delta = 0;
   int item = -1;
+  Text before;
   bool cancel = false;  // set by a closing handler to keep the window open
 };
 using Handler = void (*)(Event&);
@@ -116,6 +118,9 @@ void set_visible(const char* window, bool shown);
 Text caption(const char* window);
 void set_caption(const char* window, const Text& text);
 HWND window_handle(const char* window);
+// Runs `action` once the message being handled is done with, the work a control does after its own
+// notification included (a combo box writes its item's text into its edit after telling of the change).
+void run_after(const char* window, std::function<void()> action);
 // Runs the message loop until no window of the run time is left; returns the exit code.
 int run_message_loop();
 

@@ -9,24 +9,6 @@ namespace e2e {
 
 namespace {
 
-bool copy_tree(const std::string& from, const std::string& to) {
-  CreateDirectoryA(to.c_str(), nullptr);
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  do {
-    const std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    const std::string a = from + "\\" + name, b = to + "\\" + name;
-    ok = ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? copy_tree(a, b)
-                                                              : CopyFileA(a.c_str(), b.c_str(), FALSE)) &&
-         ok;
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  return ok;
-}
-
 void close_handles(PROCESS_INFORMATION& info) {
   if (info.hThread) CloseHandle(info.hThread);
   if (info.hProcess) CloseHandle(info.hProcess);
@@ -58,9 +40,8 @@ Session::Session() {
   const std::string from = own_folder();
   ready_ = CopyFileA((from + "\\Ostrel.dat").c_str(), path("Ostrel.dat").c_str(), FALSE) &&
            CopyFileA((from + "\\loader.exe").c_str(), path("loader.exe").c_str(), FALSE) &&
-           // From the source tree: copying the build's own data would hold its files open while other
-           // tests load fonts from them, which Wine then refuses.
-           copy_tree(OSTREL_SHIPPED_DATA "\\Src", path("Src"));
+           // From the source tree, as the in-process tests' scratch folders are filled.
+           test::copyTree(OSTREL_SHIPPED_DATA "\\Src", path("Src"));
 }
 
 Session::~Session() {

@@ -11,7 +11,10 @@ namespace test {
 namespace {
 
 struct ProgramEnvironment : testing::Environment {
-  void SetUp() override { maker::start_program(); }
+  void SetUp() override {
+    useScratchProgramFolder();
+    maker::start_program();
+  }
   void TearDown() override {
     rt::set_dialog_answerer(nullptr);
     rt::set_menu_answerer(nullptr);

@@ -1,30 +1,40 @@
 #include <gtest/gtest.h>
-
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include "base/text.h"
 #include "drawing/first/file_dialog.h"
+#include "drawing/second/font_family.h"
 #include "maker/handlers.h"
 #include "maker/program.h"
 #include "maker/settings.h"
 #include "maker/windows/main_window.h"
 #include "runtime/data.h"
 #include "runtime/window.h"
+#include "support/pictures.h"
+#include "support/support.h"
 
 namespace {
 
 const char* const W = "MainWindow";
 constexpr const char* kChecks[] = {"选择框_电量_充电中", "选择框_电量_显示百分比", "选择框_IOS8_锁定",
-                                   "选择框_IOS8_360",  "选择框_IOS8_GPS",     "选择框_IOS8_闹钟"};
-constexpr const char* kKeys[] = {"Phone_Time",   "Phone_Power",   "Phone_Power_Charging", "Phone_Power_ShowNum",
-                                 "Phone_Signal", "Phone_Network", "Phone_Font",           "Phone_Lock",
-                                 "Phone_360",    "Phone_GPS",     "Phone_Alarm",          "Phone_Operator"};
+                                   "选择框_IOS8_360",    "选择框_IOS8_GPS",        "选择框_IOS8_闹钟"};
+constexpr const char* kKeys[] = {"Phone_Time",          "Phone_Power",  "Phone_Power_Charging",
+                                 "Phone_Power_ShowNum", "Phone_Signal", "Phone_Network",
+                                 "Phone_Font",          "Phone_Lock",   "Phone_360",
+                                 "Phone_GPS",           "Phone_Alarm",  "Phone_Operator"};
 
-base::Text ini(const char* key) { return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>"); }
+base::Text ini(const char* key) {
+  return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>");
+}
 
 // Each test opens the main window as a start does, against the Config.ini it set up, and closes it.
 struct MainWindowTest : testing::Test {
-  static void SetUpTestSuite() { maker::start_program(); }
+  static void SetUpTestSuite() {
+    test::useScratchProgramFolder();
+    maker::start_program();
+  }
   void SetUp() override { DeleteFileA(maker::config_path().c_str()); }
   void open() { ASSERT_NE(rt::load_window(maker::MainWindow), nullptr); }
   void close() {
@@ -32,7 +42,11 @@ struct MainWindowTest : testing::Test {
   }
   void TearDown() override {
     close();
+    rt::set_menu_answerer({});
+    rt::set_dialog_answerer({});
+    maker::state().billEntries.clear();
     DeleteFileA(maker::config_path().c_str());
+    DeleteFileA((rt::program_dir() + "\\log_bill_android.txt").c_str());
   }
   void wheel(const char* edit, int delta) {
     rt::Event e;
@@ -40,6 +54,32 @@ struct MainWindowTest : testing::Test {
     rt::raise(W, edit, &rt::Handlers::wheel, e);
   }
 };
+
+HWND handle(const char* control) {
+  return rt::control_handle(W, control);
+}
+
+// A key pressed and let go on a window, as the keyboard sends it to the window with the focus.
+void press(HWND target, int key) {
+  SendMessageA(target, WM_KEYDOWN, key, 1);
+  SendMessageA(target, WM_KEYUP, key, 0xC0000001);
+  test::pump(1, 0);
+}
+
+// A button clicked: it tells its parent itself.
+void click(const char* button) {
+  SendMessageA(handle(button), BM_CLICK, 0, 0);
+  test::pump(1, 0);
+}
+
+// Rows of one avatar, as many as asked, and no entry file whose rows the window would add.
+void fillList(int rows) {
+  DeleteFileA((rt::program_dir() + "\\log_bill_android.txt").c_str());
+  const base::Text avatar = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";
+  maker::state().billEntries.clear();
+  for (int i = 0; i < rows; ++i)
+    maker::state().billEntries.push_back({avatar, "03-07", "李明-转账", std::to_string(100 + i), ""});
+}
 
 }  // namespace
 
@@ -80,10 +120,16 @@ TEST_F(MainWindowTest, StoredValuesComeBackAndOnlyOneChecks) {
   EXPECT_EQ(ini("Phone_Operator"), "我的运营商");
 }
 
-TEST_F(MainWindowTest, NetworkThatIsNoNumberSelects3G) {
-  rt::ini_write(maker::config_path(), "IOS8", "Phone_Network", "abc");
-  open();
-  EXPECT_EQ(rt::selected(W, "组合框_IOS8_上网类型"), 0);
+TEST_F(MainWindowTest, NetworkThatIsNoIndexShowsAndStores3G) {
+  for (const char* stored : {"abc", "-1", "3", "99"}) {
+    SCOPED_TRACE(stored);
+    rt::ini_write(maker::config_path(), "IOS8", "Phone_Network", stored);
+    open();
+    EXPECT_EQ(rt::selected(W, "组合框_IOS8_上网类型"), 0);
+    EXPECT_EQ(rt::text(W, "组合框_IOS8_上网类型"), "3G");
+    close();
+    EXPECT_EQ(ini("Phone_Network"), "0");
+  }
 }
 
 TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
@@ -94,8 +140,11 @@ TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
     int delta;
     const char* result;
   } cases[] = {
-      {"编辑框_电量", "1", -1, "100"},     {"编辑框_电量", "100", 1, "1"}, {"编辑框_电量", "50", 1, "51"},
-      {"编辑框_信号个数", "5", 1, "1"},    {"编辑框_信号个数", "1", -1, "5"},
+      {"编辑框_电量", "1", -1, "100"},
+      {"编辑框_电量", "100", 1, "1"},
+      {"编辑框_电量", "50", 1, "51"},
+      {"编辑框_信号个数", "5", 1, "1"},
+      {"编辑框_信号个数", "1", -1, "5"},
       {"编辑框_信号个数", "abc", 0, "1"},  // no number counts as 0; distance 0 counts as up
   };
   for (const auto& c : cases) {
@@ -106,28 +155,86 @@ TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
 }
 
 namespace {
-BOOL WINAPI PickVerticalFace(LPCHOOSEFONTA cf) {
-  lstrcpyA(cf->lpLogFont->lfFaceName, "@黑体");
+base::Text pickedFace;
+int fontDialogs = 0;
+BOOL WINAPI PickFace(LPCHOOSEFONTA cf) {
+  ++fontDialogs;
+  lstrcpyA(cf->lpLogFont->lfFaceName, pickedFace.c_str());
   return TRUE;
 }
-BOOL WINAPI CancelFontDialog(LPCHOOSEFONTA) { return FALSE; }
+BOOL WINAPI CancelFontDialog(LPCHOOSEFONTA) {
+  ++fontDialogs;
+  return FALSE;
+}
+
+constexpr const char* kFontCombo = "组合框_IOS8_字体";
+
+// The user steps the font combo to "自定义" with the arrow keys (the combo tells of each change itself)
+// and answers the font dialog that opens.
+void chooseCustomFont(BOOL(WINAPI* dialog)(LPCHOOSEFONTA)) {
+  first::dialogCalls().font = dialog;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(handle(kFontCombo), &info));
+  SetFocus(info.hwndItem);
+  const int before = fontDialogs;
+  for (int i = 0; i < 3 && fontDialogs == before; ++i) press(info.hwndItem, VK_DOWN);
+  ASSERT_EQ(fontDialogs, before + 1) << "the arrow keys never reached 自定义";
+  test::pump(2, 0);
+}
+
+// A face this machine has; machines and Windows differ in which.
+base::Text installedFace() {
+  for (const char* candidate : {"Tahoma", "Arial", "DejaVu Sans"}) {
+    second::Gp2FontFamily installed;
+    if (installed.CreateFromName(candidate)) {
+      installed.Delete();
+      return candidate;
+    }
+  }
+  return {};
+}
 }  // namespace
 
-TEST_F(MainWindowTest, FontComboDropsTheVerticalMarkAndCancelGoesBackToTheBuiltInFont) {
+TEST_F(MainWindowTest, FaceChosenThroughCustomIsShownDrawnStoredAndKeptAfterARestart) {
+  const first::DialogCalls saved = first::dialogCalls();
+  fillList(3);
+  open();
+  const base::Bytes builtIn = rt::picture(W, "图片框_内容");
+  const base::Text face = installedFace();
+  if (face.empty()) GTEST_SKIP() << "no installed face to choose";
+  pickedFace = face;
+  chooseCustomFont(PickFace);
+  EXPECT_EQ(rt::text(W, kFontCombo), face);
+  const base::Bytes drawn = rt::picture(W, "图片框_内容");
+  EXPECT_NE(drawn, builtIn) << "the page is still drawn with the built-in font";
+  click("按钮_生成");  // the next refresh keeps the face
+  EXPECT_EQ(rt::text(W, kFontCombo), face);
+  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+
+  chooseCustomFont(CancelFontDialog);  // cancelled: the former choice stays
+  EXPECT_EQ(rt::text(W, kFontCombo), face);
+  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+  close();
+  EXPECT_EQ(ini("Phone_Font"), face);
+
+  fillList(3);
+  open();
+  EXPECT_EQ(rt::text(W, kFontCombo), face);
+  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+  first::dialogCalls() = saved;
+}
+
+TEST_F(MainWindowTest, VerticalFaceLosesItsMarkAndCancelFromTheBuiltInFontKeepsIt) {
   const first::DialogCalls saved = first::dialogCalls();
   open();
-  first::dialogCalls().font = PickVerticalFace;
-  rt::set_selected(W, "组合框_IOS8_字体", 1);
-  rt::raise(W, "组合框_IOS8_字体", &rt::Handlers::change);
-  EXPECT_EQ(rt::text(W, "组合框_IOS8_字体"), "黑体");
+  chooseCustomFont(CancelFontDialog);
+  EXPECT_EQ(rt::text(W, kFontCombo), "苹果字体");
+  pickedFace = "@黑体";
+  chooseCustomFont(PickFace);
+  EXPECT_EQ(rt::text(W, kFontCombo), "黑体");
   close();
   EXPECT_EQ(ini("Phone_Font"), "黑体");
-
-  open();
-  first::dialogCalls().font = CancelFontDialog;
-  rt::set_selected(W, "组合框_IOS8_字体", 1);
-  rt::raise(W, "组合框_IOS8_字体", &rt::Handlers::change);
-  EXPECT_EQ(rt::text(W, "组合框_IOS8_字体"), "苹果字体");
   first::dialogCalls() = saved;
 }
 
@@ -151,8 +258,12 @@ TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
 }
 
 namespace {
-RECT placed(const char* control) { return rt::geometry(W, control); }
-int heightOf(const RECT& r) { return r.bottom - r.top; }
+RECT placed(const char* control) {
+  return rt::geometry(W, control);
+}
+int heightOf(const RECT& r) {
+  return r.bottom - r.top;
+}
 }  // namespace
 
 TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
@@ -165,29 +276,180 @@ TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
   EXPECT_LE(bar.bottom, heightOf(frame)) << "the scroll bar's arrow must stay inside the frame";
   // The content picture's tag holds its shown height: a page of at least 2016 rows of pixels.
   EXPECT_GE(base::toInt(rt::tag(W, "图片框_内容")), static_cast<int>(2016 * scale));
-
-  struct Case {
-    int position, offset;
-  } cases[] = {{0, 0}, {1, 0}, {7, 7}};
-  for (const auto& c : cases) {
-    rt::set_scroll_max(W, "纵向滚动条1", 100);
-    rt::set_scroll_position(W, "纵向滚动条1", c.position);
-    rt::raise(W, "纵向滚动条1", &rt::Handlers::change);
-    EXPECT_EQ(placed("图片框_内容").top, heightOf(head) - c.offset) << c.position;
-  }
-}
-
-TEST_F(MainWindowTest, NumbersThatAreNoNumbersStillDrawTheStatusBar) {
-  open();
-  rt::set_text(W, "编辑框_信号个数", "abc");
-  rt::set_text(W, "编辑框_电量", "");
-  rt::set_text(W, "编辑框_手机时间", "下午3:08");
-  rt::raise(W, "按钮_生成", &rt::Handlers::click);
-  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());
 }
 
 namespace {
-base::Text entryFile() { return rt::program_dir() + "\\log_bill_android.txt"; }
+// The control the window manager finds at a point of the phone frame: the one on top there.
+HWND topmostAt(int x, int y) {
+  return ChildWindowFromPointEx(handle("外形框3"), POINT{x, y}, CWP_SKIPINVISIBLE);
+}
+
+// The head covers whatever of the content lies under it.
+void expectHeadOnTop() {
+  const RECT head = placed("图片框_头"), content = placed("图片框_内容");
+  for (int y : {1, heightOf(head) / 2, heightOf(head) - 1}) {
+    if (content.top > y) continue;
+    EXPECT_EQ(topmostAt(head.right / 2, y), handle("图片框_头")) << "y " << y;
+  }
+}
+}  // namespace
+
+TEST_F(MainWindowTest, ScrollBarKeysMoveTheContentUnderTheHead) {
+  fillList(10);  // a scroll range of 48: one line a step
+  open();
+  const HWND bar = handle("纵向滚动条1");
+  const int head = heightOf(placed("图片框_头"));
+  struct Case {
+    int key, position, offset;
+  } cases[] = {{VK_HOME, 0, 0}, {VK_DOWN, 1, 0}, {VK_DOWN, 2, 2}, {VK_END, 48, 48}, {VK_UP, 47, 47}};
+  for (const auto& c : cases) {
+    press(bar, c.key);
+    SCOPED_TRACE(c.position);
+    EXPECT_EQ(rt::scroll_position(W, "纵向滚动条1"), c.position);
+    EXPECT_EQ(placed("图片框_内容").top, head - c.offset);
+    expectHeadOnTop();
+  }
+  click("按钮_生成");  // a refresh keeps the place and the head on top
+  EXPECT_EQ(placed("图片框_内容").top, head - 47);
+  expectHeadOnTop();
+}
+
+namespace {
+BOOL WINAPI SaveToScratch(LPOPENFILENAMEA o) {
+  lstrcpynA(o->lpstrFile, (rt::program_dir() + "\\saved.png").c_str(), static_cast<int>(o->nMaxFile));
+  return TRUE;
+}
+}  // namespace
+
+TEST_F(MainWindowTest, AtTheEndOfTheScrollBarTheLastRowIsSeenAndSavedWhole) {
+  const first::DialogCalls saved = first::dialogCalls();
+  rt::set_dialog_answerer(
+      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
+  for (int rows : {10, 13}) {
+    SCOPED_TRACE(rows);
+    fillList(rows);
+    open();
+    press(handle("纵向滚动条1"), VK_END);
+    const int position = rt::scroll_position(W, "纵向滚动条1");
+    EXPECT_GT(position, 0);
+    const RECT frame = placed("外形框3"), content = placed("图片框_内容");
+    EXPECT_LE(content.bottom, heightOf(frame)) << "the content's bottom is below the phone frame";
+    expectHeadOnTop();
+
+    first::dialogCalls().save = first::dialogCalls().savePreview = SaveToScratch;
+    click("按钮_生成2");
+    base::Bytes file;
+    ASSERT_TRUE(rt::read_file(rt::program_dir() + "\\saved.png", file));
+    test::Decoded screen, rowsPicture;
+    ASSERT_TRUE(test::decode(file, screen));
+    ASSERT_TRUE(test::decode(rt::picture(W, "图片框_内容"), rowsPicture));
+    ASSERT_EQ(screen.h, 2208);
+    // The content lies at 384 minus the position in page pixels; its last row is on the screen, pixel for
+    // pixel.
+    const int top = 384 - static_cast<int>(position / maker::state().previewScale);
+    const int last = 197 * (rows - 1);
+    ASSERT_LE(top + rowsPicture.h, screen.h) << "the last row is cut off";
+    int differing = 0;
+    for (int y = last; y < rowsPicture.h; ++y)
+      for (int x : {20, 300, 621, 1000, 1220}) differing += screen.at(x, top + y) != rowsPicture.at(x, y);
+    EXPECT_EQ(differing, 0);
+    close();
+    DeleteFileA((rt::program_dir() + "\\saved.png").c_str());
+  }
+  first::dialogCalls() = saved;
+}
+
+namespace {
+// The user right-clicks the list and picks a menu item; the list tells of the click itself.
+void useListMenu(const char* item, int row) {
+  rt::set_selected(W, "超级列表框1", row);
+  rt::set_menu_answerer([item](const rt::MenuDef& menu) {
+    for (size_t i = 0; i < menu.items.size(); ++i)
+      if (base::Text(menu.items[i].caption) == item) return static_cast<int>(i);
+    return -1;
+  });
+  const HWND list = handle("超级列表框1");
+  RECT cell{LVIR_BOUNDS, 0, 0, 0};
+  SendMessageA(list, LVM_GETITEMRECT, row < 0 ? 0 : row, reinterpret_cast<LPARAM>(&cell));
+  const LPARAM at = MAKELPARAM(cell.left + 40, (cell.top + cell.bottom) / 2);
+  PostMessageA(list, WM_RBUTTONUP, 0, at);
+  SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  test::pump(2, 0);
+  rt::set_menu_answerer({});
+}
+}  // namespace
+
+TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
+  rt::set_dialog_answerer(
+      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
+  struct Case {
+    const char* item;
+    int times, rowsLeft;
+  } cases[] = {{"全部删除", 1, 0}, {"删除", 3, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    fillList(13);
+    open();
+    press(handle("纵向滚动条1"), VK_END);
+    ASSERT_GT(rt::scroll_position(W, "纵向滚动条1"), 100);
+    for (int i = 0; i < c.times; ++i) useListMenu(c.item, 0);
+    ASSERT_EQ(static_cast<int>(maker::state().billEntries.size()), c.rowsLeft);
+    const int position = rt::scroll_position(W, "纵向滚动条1");
+    EXPECT_LE(position, rt::scroll_max(W, "纵向滚动条1"));
+    EXPECT_EQ(placed("图片框_内容").top, heightOf(placed("图片框_头")) - position);
+    EXPECT_LE(placed("图片框_内容").bottom - heightOf(placed("外形框3")), 0);
+    EXPECT_GE(placed("图片框_内容").bottom, heightOf(placed("外形框3")) - 1)
+        << "a grey gap under the content";
+    expectHeadOnTop();
+    close();
+  }
+}
+
+TEST_F(MainWindowTest, TabAndShiftTabMoveTheFocusInTheOrderOfTheTable) {
+  open();
+  rt::focus(W, "编辑框_日期");
+  press(GetFocus(), VK_TAB);
+  EXPECT_EQ(GetFocus(), handle("编辑框_内容"));
+  press(GetFocus(), VK_TAB);
+  EXPECT_EQ(GetFocus(), handle("编辑框_金额"));
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;  // Shift held down
+  SetKeyboardState(keys);
+  press(GetFocus(), VK_TAB);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(GetFocus(), handle("编辑框_内容"));
+  press(GetFocus(), VK_RETURN);  // Enter still moves on as it did
+  EXPECT_EQ(GetFocus(), handle("编辑框_金额"));
+}
+
+TEST_F(MainWindowTest, SignalOrBatteryThatIsNoNumberIsDrawnAsZero) {
+  open();
+  struct Case {
+    const char* edit;
+    const char* text;
+    const char* zero;
+    const char* number;
+  } cases[] = {
+      {"编辑框_信号个数", "abc", "0", "4"}, {"编辑框_电量", "", "0", "50"}, {"编辑框_电量", "x9", "0", "9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    // Each text typed in redraws the head through the edit's own change notice.
+    rt::set_text(W, c.edit, c.number);
+    const base::Bytes number = rt::picture(W, "图片框_头");
+    rt::set_text(W, c.edit, c.zero);
+    const base::Bytes zero = rt::picture(W, "图片框_头");
+    rt::set_text(W, c.edit, c.text);
+    EXPECT_EQ(rt::picture(W, "图片框_头"), zero);
+    EXPECT_NE(zero, number) << "the head does not show the number at all";
+  }
+}
+
+namespace {
+base::Text entryFile() {
+  return rt::program_dir() + "\\log_bill_android.txt";
+}
 }  // namespace
 
 TEST_F(MainWindowTest, DamagedConfigStillOpensWithTheDesignValues) {

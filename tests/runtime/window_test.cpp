@@ -397,6 +397,49 @@ TEST_F(WindowTest, TabPagesShowTheirOwnControls) {
   EXPECT_FALSE(IsWindowVisible(h("标签_页一")));
 }
 
+namespace {
+// Tab (with Shift held for back) pressed on the control that has the focus.
+void pressTab(bool back = false) {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = back ? 0x80 : 0;
+  SetKeyboardState(keys);
+  SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+  SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+}
+// The control of the table that has the focus (a combo box's edit counts as the combo box).
+std::string focused() {
+  for (HWND at = GetFocus(); at; at = GetParent(at))
+    for (const char* name : {"按钮_确定", "编辑框_内容", "编辑框_金额", "选择框_显示", "组合框_类型",
+                             "按钮_内", "选择夹_页", "纵向滚动条"})
+      if (at == rt::control_handle(kWin, name)) return name;
+  return "";
+}
+}  // namespace
+
+TEST_F(WindowTest, TabGoesRoundTheControlsThatTakeInputInTheOrderOfTheTable) {
+  rt::set_enabled(kWin, "选择框_显示", false);          // skipped while disabled
+  rt::set_control_visible(kWin, "编辑框_金额", false);  // and while hidden
+  rt::focus(kWin, "按钮_确定");
+  for (const char* next : {"编辑框_内容", "组合框_类型", "按钮_内", "选择夹_页", "按钮_确定"}) {
+    pressTab();
+    EXPECT_EQ(focused(), next);
+  }
+  for (const char* back : {"选择夹_页", "按钮_内", "组合框_类型", "编辑框_内容"}) {
+    pressTab(true);
+    EXPECT_EQ(focused(), back);
+  }
+  EXPECT_EQ(seen.key, 0) << "the key handler saw the Tab";
+  EXPECT_EQ(rt::text(kWin, "编辑框_内容"), "初始") << "the Tab went into the edit's text";
+  // An edit reached with Tab has its text selected, as in a dialog.
+  DWORD from = 0, to = 0;
+  SendMessageA(h("编辑框_内容"), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 2u);  // both characters of "初始"
+}
+
 TEST_F(WindowTest, ScrollBarMovesAndRaisesChange) {
   rt::set_scroll_max(kWin, "纵向滚动条", 500);
   EXPECT_EQ(rt::scroll_max(kWin, "纵向滚动条"), 500);

@@ -9,7 +9,10 @@ namespace test {
 namespace {
 
 struct ProgramEnvironment : testing::Environment {
-  void SetUp() override { maker::start_program(); }
+  void SetUp() override {
+    useScratchProgramFolder();
+    maker::start_program();
+  }
 };
 const auto* env = testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 

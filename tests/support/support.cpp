@@ -6,6 +6,8 @@
 
 #include <gdiplus.h>
 
+#include "base/files.h"
+
 namespace test {
 
 ScratchFolder::ScratchFolder() {
@@ -35,6 +37,37 @@ void removeTree(const std::string& dir) {
     FindClose(h);
   }
   RemoveDirectoryA(dir.c_str());
+}
+
+bool copyTree(const std::string& from, const std::string& to) {
+  CreateDirectoryA(to.c_str(), nullptr);
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string a = from + "\\" + name, b = to + "\\" + name;
+    ok = ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? copyTree(a, b)
+                                                              : CopyFileA(a.c_str(), b.c_str(), FALSE)) &&
+         ok;
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return ok;
+}
+
+const std::string& useScratchProgramFolder() {
+  static ScratchFolder folder;
+  static const bool filled = [] {
+    // From the source tree: copying the build's own data would hold its files open while other tests load
+    // fonts from them, which Wine then refuses.
+    const bool copied = copyTree(OSTREL_SHIPPED_DATA "\\Src", folder.file("Src"));
+    base::set_program_dir(folder.path);
+    return copied;
+  }();
+  if (!filled) ADD_FAILURE() << "the shipped data could not be copied into " << folder.path;
+  return folder.path;
 }
 
 void pump(int rounds, DWORD pause) {

@@ -19,6 +19,13 @@ struct ScratchFolder {
   std::string file(const char* name) const { return path + "\\" + name; }
 };
 void removeTree(const std::string& dir);
+// Copies a folder with everything in it; false when something could not be copied.
+bool copyTree(const std::string& from, const std::string& to);
+
+// From the first call on, the program keeps its files (Config.ini, the entry list, pictures it makes) in a
+// scratch folder of this test program's own, which holds a copy of the shipped data; the build's output
+// folder stays as it was. Gives that folder.
+const std::string& useScratchProgramFolder();
 
 // Handles the messages that are waiting (paints included), a few rounds.
 void pump(int rounds = 3, DWORD pause = 30);

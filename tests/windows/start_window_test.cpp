@@ -57,3 +57,18 @@ TEST_F(StartWindowTest, StyleButtonOpensTheMainWindowAndClosesTheStartWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartWindowTest, TabFromTheWindowReachesItsButtonAndStaysThere) {
+  ASSERT_NE(rt::load_window(maker::StyleChooserWindow), nullptr);
+  const HWND button = rt::control_handle(kStart, "按钮1");
+  SetFocus(rt::window_handle(kStart));
+  ASSERT_EQ(GetFocus(), rt::window_handle(kStart));
+  SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+  EXPECT_EQ(GetFocus(), button);
+  SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);  // the labels take no input: round to the button
+  EXPECT_EQ(GetFocus(), button);
+}
+
+}  // namespace

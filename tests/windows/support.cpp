@@ -11,10 +11,15 @@ namespace {
 
 [[maybe_unused]] const bool gdiplus = (startGdiplusForAllTests(), true);
 
+// The main window saves its settings and list beside the program when it closes.
+struct ScratchProgramFolder : testing::Environment {
+  void SetUp() override { useScratchProgramFolder(); }
+};
+const auto* scratch = testing::AddGlobalTestEnvironment(new ScratchProgramFolder);
+
 }  // namespace
 
-
-bool screenshot(const char* window, const std::string& name) {
+bool screenshot(const char* window, const std::string& name, Decoded* shot) {
   HWND hwnd = rt::window_handle(window);
   if (!hwnd) return false;
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -26,6 +31,7 @@ bool screenshot(const char* window, const std::string& name) {
   Decoded shown;
   if (!grabScreen(r, shown)) return false;
   const base::Bytes png = pngOfPixels(shown.pixels.data(), shown.w, shown.h);
+  if (shot) *shot = std::move(shown);
   CreateDirectoryA("..\\shots", nullptr);
   return !png.empty() && rt::write_file("..\\shots\\" + name + ".png", png);
 }

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "runtime/window.h"
+#include "support/pictures.h"
 #include "support/support.h"
 
 namespace test {
 
-// The window as it is on the screen, saved as shots\<name>.png beside the build's out folder; false when it
-// could not be taken.
-bool screenshot(const char* window, const std::string& name);
+// The window as it is on the screen, saved as shots\<name>.png beside the build's out folder and given in
+// `shot`; false when it could not be taken.
+bool screenshot(const char* window, const std::string& name, Decoded* shot = nullptr);
 // Pops up a menu of a window with a stand-in user that remembers the captions and picks `choose` (-1: none).
 std::vector<std::string> menu_items(const char* window, const char* menu, int choose = -1);
 
