@@ -124,6 +124,8 @@ Control* find_control(const char* window, const char* control);  // null when th
 HWND control_handle(const char* window, const char* control);
 Text text(const char* window, const char* control);  // edit, combo, label, button, group caption
 void set_text(const char* window, const char* control, const Text& value);
+// The most characters the user can type or paste into an edit or a combo's text (set_text is not held to it).
+void set_text_limit(const char* window, const char* control, int characters);
 bool checked(const char* window, const char* control);
 void set_checked(const char* window, const char* control, bool on);
 Bytes picture(const char* window, const char* control);  // picture box: the bytes it was given
