@@ -33,7 +33,9 @@ struct EntryFileFound {
 };
 EntryFileFound found;
 
-void tell(const base::Text& text, const char* title) { rt::message_box(text, MB_OK | MB_ICONWARNING, title); }
+void tell(const base::Text& text, const char* title) {
+  rt::message_box(text, MB_OK | MB_ICONWARNING, title);
+}
 
 void refuse_at_start(const base::Text& why) {
   found = {};
@@ -66,8 +68,8 @@ void load_entries(bool refresh) {
     case rt::Found::Missing:  // no entries yet
       break;
     case rt::Found::TooLarge:
-      refuse_at_start("交易记录文件太大（超过 " + base::toText(static_cast<int64_t>(kLargestEntryFile >> 20)) +
-                      " MB），没有读入：");
+      refuse_at_start("交易记录文件太大（超过 " +
+                      base::toText(static_cast<int64_t>(kLargestEntryFile >> 20)) + " MB），没有读入：");
       break;
     case rt::Found::Unreadable:
       refuse_at_start("交易记录文件无法读取（可能正被其他程序占用）：");
@@ -105,8 +107,9 @@ bool save_entries(base::Text& problem) {
     }
     found.unreadLines = 0;
     found.asItWas.clear();
-    rt::message_box(path + " 中有 " + lines + " 行读不成记录。写入新的列表之前，原来的文件已另存为：\n" + copy,
-                    MB_OK | MB_ICONINFORMATION, "保存交易记录");
+    rt::message_box(
+        path + " 中有 " + lines + " 行读不成记录。写入新的列表之前，原来的文件已另存为：\n" + copy,
+        MB_OK | MB_ICONINFORMATION, "保存交易记录");
   }
   if (rt::write_file(path, base::bytesOf(format_entries(state().billEntries)))) return true;
   problem = "交易记录没有保存：无法写入 " + path;

@@ -43,17 +43,18 @@ void refresh_preview() {
   state().pageComposer.set_font_family(font == "苹果字体" ? "" : font);
   int32_t height = 0;
   base::Bytes content = state().pageComposer.make_content_picture(state().billEntries, height);
-  // Told once each time the list grows past what can be drawn, not at every refresh after.
-  static bool drawn = true;
-  if (content.empty() && drawn)
-    rt::message_box("交易记录太多（" + base::toText(static_cast<int64_t>(state().billEntries.size())) +
-                        " 条），预览画不出来，保存和复制截图也做不成。删去一些记录后再刷新预览。",
-                    MB_OK | MB_ICONWARNING, "刷新预览");
-  drawn = !content.empty();
   rt::set_tag(W, kContent, base::toText(static_cast<double>(height * state().previewScale)));
   rt::set_picture(W, kContent, content);
   layout_preview();
   status_bar_update();
+  // Told once each time the list grows past what can be drawn or shown, not at every refresh after.
+  static bool shown = true;
+  const bool showing = rt::shows_picture(W, kContent);
+  if (!showing && shown)
+    rt::message_box("交易记录太多（" + base::toText(static_cast<int64_t>(state().billEntries.size())) +
+                        " 条），预览画不出来，保存和复制截图也做不成。删去一些记录后再刷新预览。",
+                    MB_OK | MB_ICONWARNING, "刷新预览");
+  shown = showing;
 }
 
 void layout_preview() {

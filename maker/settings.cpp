@@ -98,6 +98,15 @@ std::vector<base::Text> current_values() {
   return values;
 }
 
+// The profile functions drop blanks around a value and quotes that enclose it: such a value is stored
+// quoted, so that it reads back as it was given.
+base::Text stored_form(const base::Text& value) {
+  if (value.empty()) return value;
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const bool quoted = value.size() > 1 && value.front() == '"' && value.back() == '"';
+  return blank(value.front()) || blank(value.back()) || quoted ? '"' + value + '"' : value;
+}
+
 // Whether every key of the file holds the value given, read back from the disk (not the profile cache: the
 // file is read through a copy of its own).
 bool reads_back(const base::Text& file, const std::vector<base::Text>& values) {
@@ -124,8 +133,10 @@ base::Text save_config(const std::vector<base::Text>& values) {
   base::Bytes old;
   const rt::Found was = rt::read_file_found(file, old);
   bool ok = was == rt::Found::Missing || (was == rt::Found::Read && rt::write_file(scratch, old));
-  for (size_t i = 0; ok && i < values.size(); ++i) ok = rt::ini_write(scratch, kSection, kSettings[i].key, values[i]);
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());  // flushes; its result means nothing
+  for (size_t i = 0; ok && i < values.size(); ++i)
+    ok = rt::ini_write(scratch, kSection, kSettings[i].key, stored_form(values[i]));
+  // Flushes the profile cache to the disk; its result means nothing.
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());
   ok = ok && reads_back(scratch, values) &&
        MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (ok) return {};
@@ -148,8 +159,9 @@ void load_settings(int style) {
   const base::Text file = config_path();
   configFound = rt::readable(file);
   if (configFound == rt::Found::Unreadable)
-    rt::message_box("设置文件无法读取（可能正被其他程序占用）：" + file + "\n使用默认设置，关闭时不会写入这个文件。",
-                    MB_OK | MB_ICONWARNING, "读取设置");
+    rt::message_box(
+        "设置文件无法读取（可能正被其他程序占用）：" + file + "\n使用默认设置，关闭时不会写入这个文件。",
+        MB_OK | MB_ICONWARNING, "读取设置");
   for (const auto& s : kSettings) {
     if (s.as == As::Text) rt::set_text_limit(W, s.control, kLongestSetting);
     if (configFound == rt::Found::Unreadable) continue;  // the design values stay

@@ -297,6 +297,11 @@ Bytes picture(const char* window, const char* control) {
   return c ? c->picture : Bytes{};
 }
 
+bool shows_picture(const char* window, const char* control) {
+  Control* c = need(window, control);
+  return c && c->image;
+}
+
 void set_picture(const char* window, const char* control, const Bytes& png) {
   Control* c = need(window, control);
   if (!c) return;

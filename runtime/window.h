@@ -130,6 +130,8 @@ bool checked(const char* window, const char* control);
 void set_checked(const char* window, const char* control, bool on);
 Bytes picture(const char* window, const char* control);  // picture box: the bytes it was given
 void set_picture(const char* window, const char* control, const Bytes& png);  // empty clears
+// Picture box: whether its bytes could be read as a picture (a picture too large to hold cannot).
+bool shows_picture(const char* window, const char* control);
 Text tag(const char* window, const char* control);
 void set_tag(const char* window, const char* control, const Text& value);
 RECT geometry(const char* window, const char* control);  // left, top, right, bottom in the parent

@@ -60,8 +60,8 @@ TEST(ByteText, LeftCharactersNeverCutsACharacter) {
     const char* text;
     size_t count;
     const char* left;
-  } cases[] = {{"交易ab", 1, "交"}, {"交易ab", 3, "交易a"}, {"a交", 2, "a交"}, {"ab", 9, "ab"}, {"交", 0, ""},
-               {"a\xB0", 2, "a\xB0"}};  // a lead byte without its trail counts as one
+  } cases[] = {{"交易ab", 1, "交"}, {"交易ab", 3, "交易a"}, {"a交", 2, "a交"}, {"ab", 9, "ab"},
+               {"交", 0, ""},       {"a\xB0", 2, "a\xB0"}};  // a lead byte without its trail counts as one
   for (const auto& c : cases) EXPECT_EQ(leftCharacters(c.text, c.count), c.left) << c.text << " " << c.count;
 }
 
@@ -70,9 +70,14 @@ TEST(ByteText, LinesEndAtCrLfOrLfOrCr) {
     const char* text;
     std::vector<Text> lines;
   } cases[] = {
-      {"a\r\nb\r\n", {"a", "b"}}, {"a\nb\nc", {"a", "b", "c"}}, {"a\rb\r", {"a", "b"}},
-      {"a\r\rb", {"a", "", "b"}},  {"a\n\r\nb", {"a", "", "b"}},  {"", {}},
-      {"\r\n", {""}},              {"交\n易", {"交", "易"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\nc", {"a", "b", "c"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"交\n易", {"交", "易"}},
   };
   for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }

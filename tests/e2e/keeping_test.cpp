@@ -41,7 +41,8 @@ TEST_F(Keeping, EntryFileHeldOpenAtStartIsLeftByteForByte) {
   const std::string entries = Lines("\r\n");
   ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, entries));
   // Another program holds the file with no sharing while the list loads.
-  const HANDLE held = CreateFileA(Path(kEntryFile).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held =
+      CreateFileA(Path(kEntryFile).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   ASSERT_NO_FATAL_FAILURE(PressStart());
   const std::string said = Answer("交易记录文件无法读取", IDOK);
@@ -150,12 +151,25 @@ TEST_F(Keeping, LongSettingsAreHeldToALengthThatReadsBackTheSame) {
     EXPECT_EQ(text_of(Control("编辑框_手机时间")), bounded);
     // Typing stops at the same length.
     type(Control("编辑框_电量"), std::string(100, '7'));
-    EXPECT_TRUE(wait_for([&] { return text_of(Control("编辑框_电量")) == std::string(kLongestSetting, '7'); }))
-        << "编辑框_电量 holds " << text_of(Control("编辑框_电量")).size() << " characters";
+    EXPECT_TRUE(wait_for([&] {
+      return text_of(Control("编辑框_电量")) == std::string(kLongestSetting, '7');
+    })) << "编辑框_电量 holds "
+        << text_of(Control("编辑框_电量")).size() << " characters";
     ASSERT_NO_FATAL_FAILURE(Close());
     EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), bounded);
     EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Power"), std::string(kLongestSetting, '7'));
   }
+}
+
+TEST_F(Keeping, BlanksAndQuotesAroundASettingComeBackAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", " 12:34 "));
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_电量", "\"98\""));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), " 12:34 ");
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), " 12:34 ");
+  EXPECT_EQ(text_of(Control("编辑框_电量")), "\"98\"");
 }
 
 TEST_F(Keeping, CloseWhoseSaveFailedLetsTheUserStayWithTheListAsEdited) {

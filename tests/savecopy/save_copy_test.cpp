@@ -64,7 +64,8 @@ TEST_F(ComposeTest, OneScreenAtFullSizeWithTheContentWhereTheScrollBarShowsIt) {
 
 TEST_F(ComposeTest, MissingPictureGivesNoScreen) {
   // A screen with a black body or no head would not be the page.
-  const base::Bytes head = test::solidPng(1242, 384, kHeadColour), content = test::solidPng(1242, 2016, 0xFFFFFF);
+  const base::Bytes head = test::solidPng(1242, 384, kHeadColour),
+                    content = test::solidPng(1242, 2016, 0xFFFFFF);
   const struct {
     base::Bytes head, content;
   } cases[] = {{head, {}}, {head, base::bytesOf("no picture")}, {{}, content}, {{}, {}}};
