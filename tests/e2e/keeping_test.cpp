@@ -56,6 +56,22 @@ TEST_F(Keeping, EntryFileHeldOpenAtStartIsLeftByteForByte) {
   EXPECT_EQ(Get(kEntryFile), entries);
 }
 
+TEST_F(Keeping, ConfigHeldOpenAtStartIsLeftByteForByte) {
+  const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\n[other]\r\nkept=1\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+  const HANDLE held =
+      CreateFileA(Path("Config.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  const std::string said = Answer("设置文件无法读取", IDOK);
+  CloseHandle(held);
+  EXPECT_NE(said.find(Path("Config.ini")), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), "15:10");  // the design value
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(Get("Config.ini"), config);
+}
+
 TEST_F(Keeping, ReadOnlyConfigIsLeftAsItWasAndTheUserIsTold) {
   const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\n";
   ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
