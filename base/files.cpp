@@ -32,33 +32,51 @@ struct File {
   File& operator=(const File&) = delete;
 };
 
+HANDLE openForReading(const Text& path) {
+  return CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+Found notOpened() {
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Found::Missing : Found::Unreadable;
+}
+
 }  // namespace
 
-bool read_file(const Text& path, Bytes& out, uint64_t largest) {
+Found read_file_found(const Text& path, Bytes& out, uint64_t largest) {
   out.clear();
-  File f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr));
+  File f(openForReading(path));
+  if (f.h == INVALID_HANDLE_VALUE) return notOpened();
   LARGE_INTEGER size{};
-  if (f.h == INVALID_HANDLE_VALUE || !GetFileSizeEx(f.h, &size) || size.QuadPart > 0x7FFFFFFF ||
-      static_cast<uint64_t>(size.QuadPart) > largest)
-    return false;
+  if (!GetFileSizeEx(f.h, &size)) return Found::Unreadable;
+  if (size.QuadPart > 0x7FFFFFFF || static_cast<uint64_t>(size.QuadPart) > largest) return Found::TooLarge;
   Bytes data;
   try {
     data.resize(static_cast<size_t>(size.QuadPart));
   } catch (const std::bad_alloc&) {
-    return false;
+    return Found::Unreadable;
   }
   size_t done = 0;
   while (done < data.size()) {
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<size_t>(data.size() - done, 1 << 24));
-    if (!ReadFile(f.h, data.data() + done, want, &got, nullptr)) return false;
+    if (!ReadFile(f.h, data.data() + done, want, &got, nullptr)) return Found::Unreadable;
     if (got == 0) break;  // the file became shorter
     done += got;
   }
   data.resize(done);
   out = std::move(data);
-  return true;
+  return Found::Read;
+}
+
+bool read_file(const Text& path, Bytes& out, uint64_t largest) {
+  return read_file_found(path, out, largest) == Found::Read;
+}
+
+Found readable(const Text& path) {
+  File f(openForReading(path));
+  return f.h != INVALID_HANDLE_VALUE ? Found::Read : notOpened();
 }
 
 bool write_file(const Text& path, const Bytes& bytes) {

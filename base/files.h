@@ -8,8 +8,15 @@
 
 namespace base {
 
+// What a read found. Unreadable: the file is there but could not be opened or read whole (held by another
+// program without sharing, no right to read it, or not enough memory to hold it).
+enum class Found { Read, Missing, Unreadable, TooLarge };
+// `out` empty unless the file was read.
+Found read_file_found(const Text& path, Bytes& out, uint64_t largest = 0x7FFFFFFF);
 // False, and `out` empty, for a file that is missing, cannot be read, or is larger than `largest` bytes.
 bool read_file(const Text& path, Bytes& out, uint64_t largest = 0x7FFFFFFF);
+// Whether the file could be opened for reading now (Read), is not there, or is there and cannot be.
+Found readable(const Text& path);
 // Replaces the file as a whole: a failure at any step leaves the old file as it was and gives false.
 bool write_file(const Text& path, const Bytes& bytes);
 

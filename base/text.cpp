@@ -56,6 +56,28 @@ int byteCode(std::string_view text, int32_t position) {
   return static_cast<signed char>(text[static_cast<size_t>(position - 1)]);
 }
 
+Text leftCharacters(std::string_view text, size_t count) {
+  size_t at = 0;
+  for (size_t n = 0; n < count && at < text.size(); ++n)
+    at += static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+  return Text(text.substr(0, at));
+}
+
+std::vector<Text> splitLines(std::string_view text) {
+  std::vector<Text> lines;
+  size_t from = 0;
+  while (from < text.size()) {
+    const size_t at = text.find_first_of("\r\n", from);
+    if (at == std::string_view::npos) {
+      lines.emplace_back(text.substr(from));
+      break;
+    }
+    lines.emplace_back(text.substr(from, at - from));
+    from = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
 std::vector<Text> split(std::string_view text, std::string_view separator) {
   std::vector<Text> parts;
   if (text.empty()) return parts;

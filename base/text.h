@@ -42,6 +42,10 @@ Text mid(std::string_view text, int32_t start, int32_t count);
 int byteCode(std::string_view text, int32_t position);
 // Splits at every separator; an empty text gives no parts, an empty separator gives the whole text.
 std::vector<Text> split(std::string_view text, std::string_view separator);
+// The first `count` characters of a text, never half a character.
+Text leftCharacters(std::string_view text, size_t count);
+// Splits into lines ended by CR LF, LF or CR; the break after the last line gives no empty line.
+std::vector<Text> splitLines(std::string_view text);
 // Replaces every occurrence of what with by.
 Text replaceAll(std::string_view text, std::string_view what, std::string_view by);
 

@@ -2,12 +2,17 @@
 
 namespace maker {
 
-void parse_entries(const base::Text& text, BillEntries& into) {
-  for (const auto& line : base::split(text, "\r\n")) {
+size_t parse_entries(const base::Text& text, BillEntries& into) {
+  size_t unread = 0;
+  for (const auto& line : base::splitLines(text)) {
     auto fields = base::split(line, kEntrySeparator);
-    if (fields.size() < 4) continue;
+    if (fields.size() < 4) {
+      if (!line.empty()) ++unread;
+      continue;
+    }
     into.push_back({fields[0], fields[1], fields[2], fields[3], {}});
   }
+  return unread;
 }
 
 base::Text format_entries(const BillEntries& entries) {

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <map>
+#include <new>
 
 #include "drawing/first/bitmap.h"
 #include "drawing/first/image.h"
@@ -22,6 +24,36 @@ constexpr const char* kList = "超级列表框1";
 constexpr int kThumbnailSize = 32;
 constexpr const char* kJpegFormat = "{B96B3CAE-0728-11D3-9D7B-0000F81EF32E}";
 
+// What the start found in the entry file. A file that was not read whole is never written over in this run;
+// one with lines that are no entries is copied aside, as it was, before it is first replaced.
+struct EntryFileFound {
+  bool keep = false;
+  size_t unreadLines = 0;
+  base::Bytes asItWas;  // while unreadLines > 0
+};
+EntryFileFound found;
+
+void tell(const base::Text& text, const char* title) {
+  rt::message_box(text, MB_OK | MB_ICONWARNING, title);
+}
+
+void refuse_at_start(const base::Text& why) {
+  found = {};
+  found.keep = true;
+  tell(why + entry_file_path() + "\n列表从空开始，关闭时不会写入这个文件。", "读取交易记录");
+}
+
+// A name beside the entry file that no earlier copy has taken.
+base::Text free_copy_path() {
+  base::Text stem = entry_file_path();
+  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".txt") == 0) stem.resize(stem.size() - 4);
+  for (int n = 1; n < 1000; ++n) {
+    const base::Text path = stem + ".kept" + (n > 1 ? base::toText(static_cast<int64_t>(n)) : "") + ".txt";
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return path;
+  }
+  return {};
+}
+
 }  // namespace
 
 base::Text entry_file_path() {
@@ -29,16 +61,65 @@ base::Text entry_file_path() {
 }
 
 void load_entries(bool refresh) {
+  found = {};
   base::Bytes bytes;
-  rt::read_file(entry_file_path(), bytes);  // a missing file reads as empty: no entries
-  parse_entries(base::textOf(bytes), state().billEntries);
+  switch (rt::read_file_found(entry_file_path(), bytes, kLargestEntryFile)) {
+    case rt::Found::Read:
+    case rt::Found::Missing:  // no entries yet
+      break;
+    case rt::Found::TooLarge:
+      refuse_at_start("交易记录文件太大（超过 " +
+                      base::toText(static_cast<int64_t>(kLargestEntryFile >> 20)) + " MB），没有读入：");
+      break;
+    case rt::Found::Unreadable:
+      refuse_at_start("交易记录文件无法读取（可能正被其他程序占用）：");
+      break;
+  }
+  try {
+    BillEntries read;
+    const size_t unread = parse_entries(base::textOf(bytes), read);
+    BillEntries& entries = state().billEntries;
+    entries.insert(entries.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    if (unread > 0) {
+      found.unreadLines = unread;
+      found.asItWas = std::move(bytes);
+    }
+  } catch (const std::bad_alloc&) {
+    state().billEntries.clear();
+    refuse_at_start("交易记录文件太大，内存不足，没有读入：");
+  }
   rebuild_entry_list(refresh);
 }
 
-bool save_entries() {
+bool save_entries(base::Text& problem) {
   const base::Text path = entry_file_path();
+  if (found.keep) {
+    if (state().billEntries.empty()) return true;  // nothing of this run to keep; the file stays as it was
+    problem = "交易记录没有保存：启动时没有读入 " + path + "，写入会盖掉其中的记录。";
+    return false;
+  }
+  if (found.unreadLines > 0) {
+    const base::Text lines = base::toText(static_cast<int64_t>(found.unreadLines));
+    const base::Text copy = free_copy_path();
+    if (copy.empty() || !rt::write_file(copy, found.asItWas)) {
+      problem = "交易记录没有保存：" + path + " 中有 " + lines + " 行读不成记录，它的副本无法写入 " + copy;
+      return false;
+    }
+    found.unreadLines = 0;
+    found.asItWas.clear();
+    rt::message_box(
+        path + " 中有 " + lines + " 行读不成记录。写入新的列表之前，原来的文件已另存为：\n" + copy,
+        MB_OK | MB_ICONINFORMATION, "保存交易记录");
+  }
   if (rt::write_file(path, base::bytesOf(format_entries(state().billEntries)))) return true;
-  rt::message_box("交易记录没有保存：无法写入 " + path, MB_OK | MB_ICONWARNING, "保存交易记录");
+  problem = "交易记录没有保存：无法写入 " + path;
+  return false;
+}
+
+bool save_entries() {
+  base::Text problem;
+  if (save_entries(problem)) return true;
+  tell(problem, "保存交易记录");
   return false;
 }
 

@@ -48,6 +48,14 @@ void refresh_preview() {
   rt::set_picture(W, kContent, content);
   layout_preview();
   status_bar_update();
+  // Told once each time the list grows past what can be drawn or shown, not at every refresh after.
+  static bool shown = true;
+  const bool showing = rt::shows_picture(W, kContent);
+  if (!showing && shown)
+    rt::message_box("交易记录太多（" + base::toText(static_cast<int64_t>(state().billEntries.size())) +
+                        " 条），预览画不出来，保存和复制截图也做不成。删去一些记录后再刷新预览。",
+                    MB_OK | MB_ICONWARNING, "刷新预览");
+  shown = showing;
 }
 
 void layout_preview() {
@@ -110,8 +118,17 @@ void status_bar_update() {
 void on_refresh_clicked(rt::Event&) { refresh_preview(); }
 void on_preview_scroll(rt::Event&) { on_preview_scrolled(); }
 
-void on_main_window_closing(rt::Event&) {
-  save_settings(state().pageStyle);
+// A failed save lets the user stay, with everything as edited, to free the file and close again.
+void on_main_window_closing(rt::Event& e) {
+  const base::Text problem = save_settings(state().pageStyle);
+  if (!problem.empty() &&
+      rt::message_box(problem +
+                          "\n\n留在程序中吗？\n“是”：窗口不关，列表和设置都留着，文件可以写入后再关闭。\n"
+                          "“否”：不保存，退出。",
+                      MB_YESNO | MB_ICONWARNING, "关闭") == IDYES - 1) {
+    e.cancel = true;
+    return;
+  }
   state().scratchGraphics.DeleteCanvas();
 }
 

@@ -1,5 +1,7 @@
 #include "maker/random_entries.h"
 
+#include <new>
+
 #include "base/bytes.h"
 #include "maker/handlers.h"
 #include "maker/program.h"
@@ -10,6 +12,7 @@ namespace maker {
 
 namespace {
 constexpr const char* kMain = "MainWindow";
+constexpr uint64_t kLargestNameList = 16u << 20;
 }  // namespace
 
 // Ninety surnames, all different.
@@ -29,8 +32,14 @@ const char kGivenNames[] =
 
 void load_name_list() {
   base::Bytes bytes;
-  rt::read_file(rt::program_dir() + "/src/NameList.txt", bytes);
-  std::vector<base::Text> lines = base::split(base::textOf(bytes), "\r\n");
+  std::vector<base::Text> lines;
+  // Nothing reads the list but this: one too large to hold is left out, not a reason to stop.
+  rt::read_file(rt::program_dir() + "/src/NameList.txt", bytes, kLargestNameList);
+  try {
+    lines = base::split(base::textOf(bytes), "\r\n");
+  } catch (const std::bad_alloc&) {
+    lines.clear();
+  }
   if (lines.empty()) lines.emplace_back();
   state().nameList = std::move(lines);
 }

@@ -21,17 +21,19 @@ namespace {
 
 const char* const W = kMainWindow;
 
-// A picture box's picture drawn at its own size with its top-left at (0, y); a box without a picture
-// draws nothing.
-void draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
+// A picture box's picture drawn at its own size with its top-left at (0, y); false for a box without one.
+bool draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
   first::GpImage picture;
-  if (!picture.CreateFromBytes(rt::picture(W, box))) return;
+  if (!picture.CreateFromBytes(rt::picture(W, box))) return false;
   first::GpImageAttributes attributes;
   attributes.Create();
   screen.DrawImageAt(&picture, 0, y, &attributes);
   attributes.Dispose();
   picture.Dispose();
+  return true;
 }
+
+constexpr const char* kNotMade = "截图没有生成：预览的图片画不出来（交易记录太多时会这样）。";
 
 bool put_on_clipboard(rt::Picture& picture) {
   if (!picture.Handle()) return false;
@@ -56,15 +58,21 @@ base::Bytes compose_screen() {
   const float scale = state().previewScale;
   // The scroll bar counts preview pixels; the page is drawn at full size.
   const float offset = scale > 0 ? static_cast<float>(position) / scale : 0.0f;
-  draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21)) - offset);
-  draw_box_picture(screen, "图片框_头", 0);
-  base::Bytes png = screen.EncodeCanvas();
+  // A screen without either picture would not be the page: none is made.
+  const bool drawn = draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21)) - offset) &&
+                     draw_box_picture(screen, "图片框_头", 0);
+  base::Bytes png = drawn ? screen.EncodeCanvas() : base::Bytes{};
   screen.DeleteCanvas();
   return png;
 }
 
 void on_save_clicked(rt::Event&) {
   refresh_preview();
+  const base::Bytes png = compose_screen();
+  if (png.empty()) {
+    rt::message_box(base::Text(kNotMade) + "没有保存任何文件。", MB_OK | MB_ICONWARNING, "保存超高清截图");
+    return;
+  }
   first::FileOptions options;
   options.title = "保存超高清截图";
   options.fileName = base::toText(static_cast<int64_t>(GetTickCount()));
@@ -76,8 +84,7 @@ void on_save_clicked(rt::Event&) {
   first::FileDialog dialog;
   const base::Text path = dialog.SaveFile(options);
   if (path.empty()) return;
-  const base::Bytes png = compose_screen();
-  if (png.empty() || !rt::write_file(path, png)) {
+  if (!rt::write_file(path, png)) {
     rt::message_box("截图没有保存：无法写入 " + path, MB_OK | MB_ICONWARNING, "保存超高清截图");
     return;
   }
@@ -86,7 +93,12 @@ void on_save_clicked(rt::Event&) {
 
 void on_copy_clicked(rt::Event&) {
   refresh_preview();
-  rt::Picture picture(compose_screen());
+  const base::Bytes png = compose_screen();
+  if (png.empty()) {
+    rt::message_box(base::Text(kNotMade) + "剪贴板里什么也没有放。", MB_OK | MB_ICONWARNING, "复制截图");
+    return;
+  }
+  rt::Picture picture(png);
   if (!put_on_clipboard(picture)) {
     rt::message_box("截图没有复制：剪贴板正被占用或截图无法生成，请再试一次。", MB_OK | MB_ICONWARNING,
                     "复制截图");

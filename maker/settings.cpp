@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "drawing/first/file_dialog.h"
 #include "maker/entry_list.h"
@@ -80,6 +81,72 @@ base::Text default_of(const Setting& s) {
   return rt::text(W, s.control);
 }
 
+// Far more than the 1242-pixel status bar can show of a clock or an operator, and far below what the profile
+// functions keep whole.
+constexpr int kLongestSetting = 64;
+constexpr size_t kLongestSettingBytes = 2 * kLongestSetting + 2;
+
+base::Text bounded(const Setting& s, const base::Text& value) {
+  return s.as == As::Text ? base::leftCharacters(value, kLongestSetting) : value;
+}
+
+// What the start found in Config.ini, and the settings as they were then: a file that could not be read is
+// not written over, and settings left as they were need no saving.
+rt::Found configFound = rt::Found::Missing;
+std::vector<base::Text> loaded;
+
+std::vector<base::Text> current_values() {
+  std::vector<base::Text> values;
+  for (const auto& s : kSettings) values.push_back(bounded(s, current(s)));
+  return values;
+}
+
+// The profile functions drop blanks around a value and quotes that enclose it: such a value is stored
+// quoted, so that it reads back as it was given.
+base::Text stored_form(const base::Text& value) {
+  if (value.empty()) return value;
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const bool quoted = value.size() > 1 && value.front() == '"' && value.back() == '"';
+  return blank(value.front()) || blank(value.back()) || quoted ? '"' + value + '"' : value;
+}
+
+// Whether every key of the file holds the value given, read back from the disk (not the profile cache: the
+// file is read through a copy of its own).
+bool reads_back(const base::Text& file, const std::vector<base::Text>& values) {
+  const base::Text check = file + ".check";
+  bool same = CopyFileA(file.c_str(), check.c_str(), FALSE) != 0;
+  for (size_t i = 0; same && i < values.size(); ++i)
+    same = rt::ini_read(check, kSection, kSettings[i].key, "\x01", kLongestSettingBytes) == values[i];
+  DeleteFileA(check.c_str());
+  return same;
+}
+
+// Empty when Config.ini holds the values, or has no need to; else what went wrong, the old file kept.
+base::Text save_config(const std::vector<base::Text>& values) {
+  const base::Text file = config_path();
+  if (configFound == rt::Found::Unreadable) {
+    if (values == loaded) return {};
+    return "设置没有保存：启动时没有读入 " + file + "，写入会盖掉其中的设置。";
+  }
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    return "设置没有保存：" + file + " 是只读文件。";
+  // The keys go into a copy that replaces Config.ini only when every write went through.
+  const base::Text scratch = file + ".new";
+  base::Bytes old;
+  const rt::Found was = rt::read_file_found(file, old);
+  bool ok = was == rt::Found::Missing || (was == rt::Found::Read && rt::write_file(scratch, old));
+  for (size_t i = 0; ok && i < values.size(); ++i)
+    ok = rt::ini_write(scratch, kSection, kSettings[i].key, stored_form(values[i]));
+  // Flushes the profile cache to the disk; its result means nothing.
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());
+  ok = ok && reads_back(scratch, values) &&
+       MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (ok) return {};
+  DeleteFileA(scratch.c_str());
+  return "设置没有保存：无法把设置完整写入 " + file;
+}
+
 struct Limits {
   const char* control;
   int low, high;
@@ -93,26 +160,27 @@ base::Text config_path() { return rt::program_dir() + "\\Config.ini"; }
 void load_settings(int style) {
   if (style != 0) return;
   const base::Text file = config_path();
-  for (const auto& s : kSettings) put(s, rt::ini_read(file, kSection, s.key, default_of(s)));
+  configFound = rt::readable(file);
+  if (configFound == rt::Found::Unreadable)
+    rt::message_box(
+        "设置文件无法读取（可能正被其他程序占用）：" + file + "\n使用默认设置，关闭时不会写入这个文件。",
+        MB_OK | MB_ICONWARNING, "读取设置");
+  for (const auto& s : kSettings) {
+    if (s.as == As::Text) rt::set_text_limit(W, s.control, kLongestSetting);
+    if (configFound == rt::Found::Unreadable) continue;  // the design values stay
+    put(s, bounded(s, rt::ini_read(file, kSection, s.key, default_of(s), kLongestSettingBytes)));
+  }
+  loaded = current_values();
   rt::set_tag(W, "图片框_头像", rt::program_dir() + "\\Src\\FaceImg\\logo.png");
   load_entries(false);
 }
 
-bool save_settings(int style) {
-  if (style != 0) return true;
-  // The keys go into a copy that replaces Config.ini only when every write went through.
-  const base::Text file = config_path();
-  const base::Text scratch = file + ".new";
-  base::Bytes old;
-  bool ok = !rt::read_file(file, old) || rt::write_file(scratch, old);
-  for (const auto& s : kSettings) ok = ok && rt::ini_write(scratch, kSection, s.key, current(s));
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());  // flushes; its result means nothing
-  ok = ok && MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!ok) {
-    DeleteFileA(scratch.c_str());
-    rt::message_box("设置没有保存：无法写入 " + file, MB_OK | MB_ICONWARNING, "保存设置");
-  }
-  return save_entries() && ok;
+base::Text save_settings(int style) {
+  if (style != 0) return {};
+  base::Text problem = save_config(current_values());
+  base::Text entries;
+  if (!save_entries(entries)) problem += (problem.empty() ? "" : "\n") + entries;
+  return problem;
 }
 
 void on_status_setting_changed(rt::Event&) { status_bar_update(); }

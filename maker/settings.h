@@ -8,10 +8,12 @@ namespace maker {
 inline constexpr const char* kMainWindow = "MainWindow";
 
 base::Text config_path();
-// Only the first page style has settings; any other style loads and saves nothing.
+// Only the first page style has settings; any other style loads and saves nothing. Text settings are held to
+// a length the status bar has room for, when read and when typed.
 void load_settings(int style = 0);
-// False (and a message to the user) when Config.ini or the entry file could not be written; the previous
-// files are then left as they were.
-bool save_settings(int style = 0);
+// Writes Config.ini and the entry file. Empty when both were saved (or had nothing to lose); else what was
+// not saved, for the user: the previous files are then left as they were. A Config.ini that was not read at
+// start or is read-only is not replaced.
+base::Text save_settings(int style = 0);
 
 }  // namespace maker

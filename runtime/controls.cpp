@@ -274,6 +274,15 @@ void set_text(const char* window, const char* control, const Text& value) {
     SetWindowTextA(c->hwnd, value.c_str());
 }
 
+void set_text_limit(const char* window, const char* control, int characters) {
+  Control* c = need(window, control);
+  if (!c || !c->hwnd) return;
+  if (c->def.kind == Kind::Edit)
+    SendMessageA(c->hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(characters), 0);
+  else if (c->def.kind == Kind::ComboBox)
+    SendMessageA(c->hwnd, CB_LIMITTEXT, static_cast<WPARAM>(characters), 0);
+}
+
 bool checked(const char* window, const char* control) {
   Control* c = need(window, control);
   return c && SendMessageA(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -287,6 +296,11 @@ void set_checked(const char* window, const char* control, bool on) {
 Bytes picture(const char* window, const char* control) {
   Control* c = need(window, control);
   return c ? c->picture : Bytes{};
+}
+
+bool shows_picture(const char* window, const char* control) {
+  Control* c = need(window, control);
+  return c && c->image.IsLoaded();
 }
 
 void set_picture(const char* window, const char* control, const Bytes& png) {

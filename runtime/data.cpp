@@ -18,14 +18,15 @@ Text fullPath(const Text& file) {
 
 }  // namespace
 
-Text ini_read(const Text& file, const Text& section, const Text& key, const Text& fallback) {
+Text ini_read(const Text& file, const Text& section, const Text& key, const Text& fallback, size_t longest) {
   const Text path = fullPath(file);
+  const DWORD most = static_cast<DWORD>(std::min<size_t>(longest, 1u << 20)) + 1;
   // The call gives size - 1 when the value did not fit.
-  for (DWORD size = 512;; size *= 4) {
+  for (DWORD size = std::min<DWORD>(512, most);; size = std::min(size * 4, most)) {
     Text value(size, '\0');
     const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), value.data(),
                                              size, path.c_str());
-    if (n + 1 < size || size >= (1u << 20)) {
+    if (n + 1 < size || size >= most) {
       value.resize(std::min(n, size));
       return value;
     }

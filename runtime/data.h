@@ -11,13 +11,17 @@ using base::Bytes;
 using base::Text;
 
 // A relative file name counts from the current folder (the profile functions alone would look in the
-// system folder).
-Text ini_read(const Text& file, const Text& section, const Text& key, const Text& fallback = "");
+// system folder). A value longer than `longest` bytes comes back cut to its first `longest` bytes.
+Text ini_read(const Text& file, const Text& section, const Text& key, const Text& fallback = "",
+              size_t longest = 1u << 20);
 bool ini_write(const Text& file, const Text& section, const Text& key, const Text& value);
 
 // Whole files and the program's folder (base/files.h).
+using base::Found;
 using base::program_dir;
 using base::read_file;
+using base::read_file_found;
+using base::readable;
 using base::write_file;
 
 // The user's desktop folder; "" when the system has none.

@@ -129,10 +129,14 @@ Control* find_control(const char* window, const char* control);  // null when th
 HWND control_handle(const char* window, const char* control);
 Text text(const char* window, const char* control);  // edit, combo, label, button, group caption
 void set_text(const char* window, const char* control, const Text& value);
+// The most characters the user can type or paste into an edit or a combo's text (set_text is not held to it).
+void set_text_limit(const char* window, const char* control, int characters);
 bool checked(const char* window, const char* control);
 void set_checked(const char* window, const char* control, bool on);
 Bytes picture(const char* window, const char* control);  // picture box: the bytes it was given
 void set_picture(const char* window, const char* control, const Bytes& png);  // empty clears
+// Picture box: whether its bytes could be read as a picture (a picture too large to hold cannot).
+bool shows_picture(const char* window, const char* control);
 Text tag(const char* window, const char* control);
 void set_tag(const char* window, const char* control, const Text& value);
 RECT geometry(const char* window, const char* control);  // left, top, right, bottom in the parent

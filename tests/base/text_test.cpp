@@ -55,6 +55,33 @@ TEST(ByteText, Split) {
   EXPECT_EQ(replaceAll("a-b-c", "-", "+-"), "a+-b+-c");
 }
 
+TEST(ByteText, LeftCharactersNeverCutsACharacter) {
+  const struct {
+    const char* text;
+    size_t count;
+    const char* left;
+  } cases[] = {{"交易ab", 1, "交"}, {"交易ab", 3, "交易a"}, {"a交", 2, "a交"}, {"ab", 9, "ab"},
+               {"交", 0, ""},       {"a\xB0", 2, "a\xB0"}};  // a lead byte without its trail counts as one
+  for (const auto& c : cases) EXPECT_EQ(leftCharacters(c.text, c.count), c.left) << c.text << " " << c.count;
+}
+
+TEST(ByteText, LinesEndAtCrLfOrLfOrCr) {
+  const struct {
+    const char* text;
+    std::vector<Text> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\nc", {"a", "b", "c"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"交\n易", {"交", "易"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
+}
+
 TEST(Numbers, ToIntGivesZeroForNonNumbers) {
   struct Case {
     const char* text;

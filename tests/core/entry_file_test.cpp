@@ -14,16 +14,26 @@ BillEntries Parse(const std::string& text) {
 
 TEST(EntryFile, LinesThatLoad) {
   struct Case {
-    const char* text;
+    std::string text;
     size_t entries;
+    size_t unread;  // lines that held something yet no entry
   } cases[] = {
-      {"p|x|03-07|x|a|x|1", 1},                    // no final CR LF
-      {"p|x|03-07|x|a\r\n", 0},                    // three fields
-      {"p|x|d|x|a|x|1\r\n\r\n\r\nq|x|d|x|b|x|2\r\n", 2},  // blank lines between
-      {"", 0},
-      {"\r\n", 0},
+      {"p|x|03-07|x|a|x|1", 1, 0},                           // no final CR LF
+      {"p|x|03-07|x|a\r\n", 0, 1},                           // three fields
+      {"p|x|d|x|a|x|1\r\n\r\n\r\nq|x|d|x|b|x|2\r\n", 2, 0},  // blank lines between
+      {"", 0, 0},
+      {"\r\n", 0, 0},
+      {"p|x|d|x|a|x|1\nq|x|d|x|b|x|2\nr|x|d|x|c|x|3\n", 3, 0},  // ended as other editors end them
+      {"p|x|d|x|a|x|1\rq|x|d|x|b|x|2\r", 2, 0},
+      {"p|x|d|x|a|x|1\r\nq|x|d|x|b|x|2\nr|x|d|x|c|x|3\r", 3, 0},
+      {"p|x|d|x|a|x|1\r\ndamaged\r\n  \r\n", 1, 2},
+      {std::string("\xFF\xFEp\0|\0x\0|\0d\0|\0x\0|\0a\0|\0x\0|\0001\0\r\0\n\0", 32), 0, 3},  // UTF-16
   };
-  for (const auto& c : cases) EXPECT_EQ(Parse(c.text).size(), c.entries) << c.text;
+  for (const auto& c : cases) {
+    BillEntries e;
+    EXPECT_EQ(maker::parse_entries(c.text, e), c.unread) << c.text;
+    EXPECT_EQ(e.size(), c.entries) << c.text;
+  }
 }
 
 TEST(EntryFile, MoreSeparatorsKeepTheFirstFourFields) {

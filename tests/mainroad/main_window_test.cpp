@@ -3,6 +3,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <vector>
+
 #include "base/text.h"
 #include "drawing/first/file_dialog.h"
 #include "drawing/second/font_family.h"
@@ -469,10 +471,18 @@ TEST_F(MainWindowTest, ListTooLongForThePreviewStillOpensAndSavesItUnchanged) {
   for (int i = 0; i < 2500; ++i) text += avatar + "|x|03-07|x|李明-转账|x|" + std::to_string(i) + "\r\n";
   ASSERT_TRUE(rt::write_file(entryFile(), base::bytesOf(text)));
   maker::state().billEntries.clear();
+  std::vector<base::Text> told;
+  rt::set_dialog_answerer([&](const base::Text& text, const base::Text&, const base::Text&) {
+    told.push_back(text);
+    return rt::DialogAnswer{};
+  });
   open();
   EXPECT_EQ(maker::state().billEntries.size(), 2500u);
   EXPECT_FALSE(rt::picture(W, "图片框_头").empty());  // the head is still drawn
+  ASSERT_EQ(told.size(), 1u);                         // the preview says it cannot show the list
+  EXPECT_NE(told[0].find("2500"), base::Text::npos) << told[0];
   close();
+  rt::set_dialog_answerer({});
   base::Bytes after;
   ASSERT_TRUE(rt::read_file(entryFile(), after));
   EXPECT_EQ(base::textOf(after), text);

@@ -82,6 +82,9 @@ class EntryListTest : public test::MainWindowTest {
   void SetUp() override {
     test::MainWindowTest::SetUp();
     hadFile = rt::read_file(maker::entry_file_path(), previous);
+    // Each test starts as a first start does: what an earlier load found in the file is forgotten.
+    DeleteFileA(maker::entry_file_path().c_str());
+    maker::load_entries(false);
   }
   void TearDown() override {
     const std::string path = maker::entry_file_path();

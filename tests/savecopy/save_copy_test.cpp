@@ -62,14 +62,22 @@ TEST_F(ComposeTest, OneScreenAtFullSizeWithTheContentWhereTheScrollBarShowsIt) {
   }
 }
 
-TEST_F(ComposeTest, MissingPicturesStillGiveOneScreen) {
+TEST_F(ComposeTest, MissingPictureGivesNoScreen) {
+  // A screen with a black body or no head would not be the page.
+  const base::Bytes head = test::solidPng(1242, 384, kHeadColour),
+                    content = test::solidPng(1242, 2016, 0xFFFFFF);
+  const struct {
+    base::Bytes head, content;
+  } cases[] = {{head, {}}, {head, base::bytesOf("no picture")}, {{}, content}, {{}, {}}};
   maker::state().previewScale = 0;  // before any layout
-  rt::set_picture(kWin, "图片框_头", {});
-  rt::set_picture(kWin, "图片框_内容", base::bytesOf("no picture"));
-  test::Decoded screen;
-  ASSERT_TRUE(test::decode(maker::compose_screen(), screen));
-  EXPECT_EQ(screen.w, 1242);
-  EXPECT_EQ(screen.h, 2208);
+  for (const auto& c : cases) {
+    rt::set_picture(kWin, "图片框_头", c.head);
+    rt::set_picture(kWin, "图片框_内容", c.content);
+    EXPECT_TRUE(maker::compose_screen().empty()) << c.head.size() << " " << c.content.size();
+  }
+  rt::set_picture(kWin, "图片框_头", head);
+  rt::set_picture(kWin, "图片框_内容", content);
+  EXPECT_FALSE(maker::compose_screen().empty());
 }
 
 // The save dialog as the user answers it: what it was given, and the path typed (empty: cancel).

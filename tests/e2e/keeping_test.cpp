@@ -1,0 +1,217 @@
+// What the user had is kept: files the program could not read whole are never written over, a save that
+// failed is never called a success, and a close whose save failed lets the user stay.
+#include "base/files.h"
+#include "end_to_end.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kEntryFile = "log_bill_android.txt";
+constexpr size_t kLongestSetting = 64;  // characters a text setting may hold
+
+class Keeping : public EndToEnd {
+ protected:
+  std::string Path(const char* name) const { return session_.path(name); }
+
+  void Put(const char* name, const std::string& bytes) {
+    ASSERT_TRUE(base::write_file(Path(name), base::bytesOf(bytes))) << Path(name);
+  }
+  std::string Get(const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(read_whole(Path(name), bytes)) << "no file " << Path(name);
+    return bytes;
+  }
+
+  // The list of the three entries a user typed, as the file holds them.
+  static std::string Lines(const char* end) {
+    std::string text;
+    for (const char* amount : {"1", "22", "333"})
+      text += std::string("p|x|03-07|x|李明-转账|x|") + amount + end;
+    return text;
+  }
+
+  // Posts the close and waits for the question a failed save asks.
+  std::string CloseAndAnswer(const std::string& text, int button) {
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    return Answer(text, button);
+  }
+};
+
+TEST_F(Keeping, EntryFileHeldOpenAtStartIsLeftByteForByte) {
+  const std::string entries = Lines("\r\n");
+  ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, entries));
+  // Another program holds the file with no sharing while the list loads.
+  const HANDLE held =
+      CreateFileA(Path(kEntryFile).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  const std::string said = Answer("交易记录文件无法读取", IDOK);
+  CloseHandle(held);
+  EXPECT_NE(said.find(Path(kEntryFile)), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_TRUE(ListRows().empty());
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", "12:34"));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), "12:34") << "the settings were not saved";
+  EXPECT_EQ(Get(kEntryFile), entries);
+}
+
+TEST_F(Keeping, ConfigHeldOpenAtStartIsLeftByteForByte) {
+  const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\n[other]\r\nkept=1\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+  const HANDLE held =
+      CreateFileA(Path("Config.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  const std::string said = Answer("设置文件无法读取", IDOK);
+  CloseHandle(held);
+  EXPECT_NE(said.find(Path("Config.ini")), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), "15:10");  // the design value
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(Get("Config.ini"), config);
+}
+
+TEST_F(Keeping, ReadOnlyConfigIsLeftAsItWasAndTheUserIsTold) {
+  const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+  SetFileAttributesA(Path("Config.ini").c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), "9:41");
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", "12:34"));
+  const std::string said = CloseAndAnswer("只读", IDNO);  // quit without saving
+  EXPECT_NE(said.find(Path("Config.ini")), std::string::npos) << said;
+  ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "still running after 否; shown:" << shown(pid());
+  EXPECT_EQ(Get("Config.ini"), config);
+}
+
+TEST_F(Keeping, LinesEndedAsOtherEditorsEndThemAllLoadAndAreSaved) {
+  for (const char* end : {"\n", "\r"}) {
+    SCOPED_TRACE(end[0] == '\n' ? "LF" : "CR");
+    ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, Lines(end)));
+    ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+    const Table rows = ListRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][3], "333");
+    ASSERT_NO_FATAL_FAILURE(Close());
+    EXPECT_EQ(Get(kEntryFile), Lines("\r\n"));
+  }
+}
+
+TEST_F(Keeping, LinesThatAreNoEntriesAreKeptInACopyBeforeTheFileIsReplaced) {
+  std::string utf16 = "\xFF\xFE";  // the same three entries as another editor may save them
+  for (char c : std::string("p|x|03-07|x|a|x|1\r\np|x|03-08|x|b|x|2\r\n")) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string file;
+    size_t rows;
+    std::string saved;
+  } cases[] = {
+      {"damaged line", "p|x|03-07|x|a|x|1\r\n坏了的一行|x|03-08\r\np|x|03-09|x|c|x|3\r\n", 2,
+       "p|x|03-07|x|a|x|1\r\np|x|03-09|x|c|x|3\r\n"},
+      {"UTF-16", utf16, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeleteFileA(Path("log_bill_android.kept.txt").c_str());
+    ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, c.file));
+    ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+    EXPECT_EQ(ListRows().size(), c.rows);
+    const std::string said = CloseAndAnswer("另存为", IDOK);
+    EXPECT_NE(said.find(Path("log_bill_android.kept.txt")), std::string::npos) << said;
+    ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "shown:" << shown(pid());
+    EXPECT_EQ(Get("log_bill_android.kept.txt"), c.file);
+    EXPECT_EQ(Get(kEntryFile), c.saved);
+  }
+}
+
+TEST_F(Keeping, EntryFileTooLargeToHoldIsRefusedAndLeftAsItWas) {
+  std::string huge(16u << 20, 'a');
+  huge += "|x|03-07|x|x|x|1\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, huge));
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  Answer("太大", IDOK);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_TRUE(ListRows().empty());
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_TRUE(Get(kEntryFile) == huge) << "the entry file changed";
+}
+
+TEST_F(Keeping, ListTooLongToDrawIsNeitherSavedNorCopied) {
+  std::string entries;
+  for (int i = 0; i < 2500; ++i) entries += "p|x|03-07|x|李明-转账|x|" + std::to_string(i) + "\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, entries));
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  EXPECT_NE(Answer("2500", IDOK), "") << "the preview does not say it cannot show the list";
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  click(Control("按钮_生成2"));
+  std::string said = Answer("截图没有生成", IDOK);
+  EXPECT_EQ(said.find("保存成功！"), std::string::npos) << said;
+  EXPECT_EQ(dialog(pid(), [](HWND d) { return text_of(d) == "保存超高清截图"; }), nullptr)
+      << "a save dialog was opened for a picture that cannot be made";
+  click(Control("按钮_生成1"));
+  said = Answer("截图没有生成", IDOK);
+  EXPECT_EQ(said.find("复制成功！"), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(Get(kEntryFile), entries);
+}
+
+TEST_F(Keeping, LongSettingsAreHeldToALengthThatReadsBackTheSame) {
+  for (size_t length : {size_t{40000}, size_t{3} << 20}) {
+    SCOPED_TRACE(length);
+    std::string clock;
+    for (size_t i = 0; i < length; ++i) clock += static_cast<char>('0' + i % 10);
+    ASSERT_NO_FATAL_FAILURE(Put("Config.ini", "[IOS8]\r\nPhone_Time=" + clock + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+    const std::string bounded = clock.substr(0, kLongestSetting);
+    EXPECT_EQ(text_of(Control("编辑框_手机时间")), bounded);
+    // Typing stops at the same length.
+    type(Control("编辑框_电量"), std::string(100, '7'));
+    EXPECT_TRUE(wait_for([&] {
+      return text_of(Control("编辑框_电量")) == std::string(kLongestSetting, '7');
+    })) << "编辑框_电量 holds "
+        << text_of(Control("编辑框_电量")).size() << " characters";
+    ASSERT_NO_FATAL_FAILURE(Close());
+    EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), bounded);
+    EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Power"), std::string(kLongestSetting, '7'));
+  }
+}
+
+TEST_F(Keeping, BlanksAndQuotesAroundASettingComeBackAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", " 12:34 "));
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_电量", "\"98\""));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), " 12:34 ");
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), " 12:34 ");
+  EXPECT_EQ(text_of(Control("编辑框_电量")), "\"98\"");
+}
+
+TEST_F(Keeping, CloseWhoseSaveFailedLetsTheUserStayWithTheListAsEdited) {
+  ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, ""));
+  SetFileAttributesA(Path(kEntryFile).c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  click(Control("按钮1"));  // 随机产生一个
+  ASSERT_TRUE(wait_for([&] { return !text_of(Control("编辑框_内容")).empty(); }));
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_金额", "5"));
+  press_key(Control("编辑框_金额"), VK_RETURN);
+  ASSERT_TRUE(wait_for([&] { return row_count(Control("超级列表框1")) == 1; }));
+  const Table edited = ListRows();
+
+  const std::string said = CloseAndAnswer("留在程序中", IDYES);
+  EXPECT_NE(said.find(Path(kEntryFile)), std::string::npos) << said;
+  Sleep(500);
+  ASSERT_TRUE(session_.running()) << "the program ended though the user chose to stay";
+  ASSERT_EQ(top_window(pid(), "MainWindow"), main_);
+  EXPECT_EQ(ListRows(), edited);
+
+  // The file freed, the next close saves the list as edited.
+  SetFileAttributesA(Path(kEntryFile).c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_NO_FATAL_FAILURE(Close());
+  const auto& row = edited[0];
+  EXPECT_EQ(Get(kEntryFile), row[0] + "|x|" + row[1] + "|x|" + row[2] + "|x|" + row[3] + "\r\n");
+}
+
+}  // namespace
+}  // namespace e2e
