@@ -293,9 +293,12 @@ TEST_F(WindowTest, ClickReachesTheHandlerWithTheRaisingControl) {
   SendMessageA(h("按钮_内"), BM_CLICK, 0, 0);  // inside the group box
   EXPECT_EQ(seen.events, (std::vector<std::string>{"down:按钮_确定", "click:按钮_确定", "click:按钮_内"}));
   EXPECT_EQ(rt::raising_control(), nullptr);
-  seen.events.clear();
+}
+
+// A handler may chain to another control's handler; what no handler takes does nothing.
+TEST_F(WindowTest, RaiseRunsTheNamedHandlerOfTheControl) {
   rt::raise(kWin, "选择框_显示", &rt::Handlers::change);
-  rt::raise(kWin, "编辑框_金额", &rt::Handlers::click);  // no handler: nothing
+  rt::raise(kWin, "编辑框_金额", &rt::Handlers::click);
   EXPECT_EQ(seen.events, std::vector<std::string>{"change:选择框_显示"});
 }
 
