@@ -11,6 +11,7 @@
 
 #include "runtime/browser.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -318,28 +319,23 @@ TEST_F(WindowTest, EnterInAnEditReachesTheKeyHandler) {
 }
 
 TEST_F(WindowTest, KeyWheelAndRightButtonReachTheHandlers) {
-  COMBOBOXINFO combo{};
-  combo.cbSize = sizeof(combo);
-  ASSERT_TRUE(GetComboBoxInfo(h("组合框_类型"), &combo));
   struct Case {
-    HWND to;
-    UINT message;
-    WPARAM wp;
+    void (*act)();
     std::string event;
     int key, delta;
   };
   const Case cases[] = {
-      {h("编辑框_内容"), WM_KEYDOWN, VK_F2, "key:编辑框_内容", VK_F2, 0},
-      {combo.hwndItem, WM_KEYDOWN, 'A', "key:组合框_类型", 'A', 0},  // the edit inside the combo box
-      {h("编辑框_内容"), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), "wheel:编辑框_内容", 0, 1},
-      {h("编辑框_内容"), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), "wheel:编辑框_内容", 0, -1},
-      {h("按钮_确定"), WM_RBUTTONUP, 0, "right:按钮_确定", 0, 0},
+      {[] { test::press(kWin, "编辑框_内容", VK_F2); }, "key:编辑框_内容", VK_F2, 0},
+      {[] { test::press(kWin, "组合框_类型", VK_F2); }, "key:组合框_类型", VK_F2, 0},  // its edit has the focus
+      {[] { test::wheel(kWin, "编辑框_内容", 1); }, "wheel:编辑框_内容", 0, 1},
+      {[] { test::wheel(kWin, "编辑框_内容", -1); }, "wheel:编辑框_内容", 0, -1},
+      {[] { test::rightClick(kWin, "按钮_确定"); }, "right:按钮_确定", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     seen.events.clear();
     seen.key = seen.delta = 0;
-    SendMessageA(c.to, c.message, c.wp, 0);
+    c.act();
     EXPECT_EQ(seen.events, std::vector<std::string>{c.event});
     EXPECT_EQ(seen.key, c.key);
     EXPECT_EQ(seen.delta, c.delta);
