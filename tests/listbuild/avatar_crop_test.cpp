@@ -141,6 +141,10 @@ void CALLBACK actInCropWindow(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   drag(10, 20, 40, 60);
   press(confirmCrop ? "按钮2" : "按钮1");
+  if (rt::is_loaded(kCrop)) {  // the click went nowhere: the test fails instead of waiting for ever
+    ADD_FAILURE() << "the crop window stayed open";
+    rt::close_window(kCrop);
+  }
 }
 void cropModally(bool confirm) {
   confirmCrop = confirm;

@@ -326,7 +326,8 @@ TEST_F(WindowTest, KeyWheelAndRightButtonReachTheHandlers) {
   };
   const Case cases[] = {
       {[] { test::press(kWin, "编辑框_内容", VK_F2); }, "key:编辑框_内容", VK_F2, 0},
-      {[] { test::press(kWin, "组合框_类型", VK_F2); }, "key:组合框_类型", VK_F2, 0},  // its edit has the focus
+      // The edit inside the combo box takes its focus and keys.
+      {[] { test::press(kWin, "组合框_类型", VK_F2); }, "key:组合框_类型", VK_F2, 0},
       {[] { test::wheel(kWin, "编辑框_内容", 1); }, "wheel:编辑框_内容", 0, 1},
       {[] { test::wheel(kWin, "编辑框_内容", -1); }, "wheel:编辑框_内容", 0, -1},
       {[] { test::rightClick(kWin, "按钮_确定"); }, "right:按钮_确定", 0, 0},

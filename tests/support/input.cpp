@@ -33,7 +33,9 @@ POINT middle(HWND h) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-LPARAM at(POINT p) { return MAKELPARAM(p.x, p.y); }
+LPARAM at(POINT p) {
+  return MAKELPARAM(p.x, p.y);
+}
 
 bool isList(HWND h) {
   char cls[32] = "";
@@ -58,11 +60,13 @@ bool rowPoint(HWND list, int row, POINT& p) {
     ADD_FAILURE() << "row " << row << " cannot be hit";
     return false;
   }
-  RECT client, head{};
+  RECT client, head{};  // column captions are no place beside the rows
   GetClientRect(list, &client);
-  if (HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)); IsWindowVisible(header))
+  if (HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+      IsWindowVisible(header)) {
     GetWindowRect(header, &head);
-  MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&head), 2);
+    MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&head), 2);
+  }
   for (int y = client.bottom - 2; y > head.bottom; y -= 3)
     for (int x = client.right - 2; x > 0; x -= 3)
       if (rowAt(list, {x, y}) < 0) {
@@ -75,7 +79,15 @@ bool rowPoint(HWND list, int row, POINT& p) {
 
 // Mouse messages reach a window through its queue; a list control that waits for a button's release (to
 // tell a click from a drag) finds the release there.
-void post(HWND h, UINT message, WPARAM keys, POINT p) { PostMessageA(h, message, keys, at(p)); }
+void post(HWND h, UINT message, WPARAM keys, POINT p) {
+  PostMessageA(h, message, keys, at(p));
+}
+
+// A mouse button pressed and let go at one place.
+void pressAndRelease(HWND h, UINT down, UINT up, WPARAM held, POINT p) {
+  post(h, down, held, p);
+  post(h, up, 0, p);
+}
 
 // The character a key types with no Shift held; 0 for a key that types none.
 WPARAM typed(int key) {
@@ -111,9 +123,7 @@ HWND focused(const char* window, const char* control) {
 void click(const char* window, const char* control) {
   const HWND h = reachable(window, control);
   if (!h) return;
-  const POINT p = middle(h);
-  post(h, WM_LBUTTONDOWN, MK_LBUTTON, p);
-  post(h, WM_LBUTTONUP, 0, p);
+  pressAndRelease(h, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, middle(h));
   pump(1, 0);
 }
 
@@ -122,8 +132,7 @@ void rightClick(const char* window, const char* control, int row) {
   if (!h) return;
   POINT p = middle(h);
   if (isList(h) && !rowPoint(h, row, p)) return;
-  post(h, WM_RBUTTONDOWN, MK_RBUTTON, p);
-  post(h, WM_RBUTTONUP, 0, p);
+  pressAndRelease(h, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, p);
   pump(1, 0);
 }
 
@@ -131,10 +140,9 @@ void doubleClick(const char* window, const char* control, int row) {
   const HWND h = reachable(window, control);
   POINT p;
   if (!h || !rowPoint(h, row, p)) return;
-  post(h, WM_LBUTTONDOWN, MK_LBUTTON, p);
-  post(h, WM_LBUTTONUP, 0, p);
-  post(h, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
-  post(h, WM_LBUTTONUP, 0, p);
+  pressAndRelease(h, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, p);
+  // The second press, as the system tells it.
+  pressAndRelease(h, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON, p);
   pump(1, 0);
 }
 
