@@ -11,6 +11,7 @@
 #include "runtime/data.h"
 #include "runtime/drawing_board.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -34,20 +35,11 @@ class AvatarCropTest : public test::ListBuildTest {
   }
 };
 
-void mouse(rt::Handler rt::Handlers::*which, int x, int y) {
-  rt::Event e;
-  e.x = x;
-  e.y = y;
-  rt::raise(kCrop, kBoard, which, e);
-}
 void drag(int x0, int y0, int x1, int y1) {
-  mouse(&rt::Handlers::mouseDown, x0, y0);
-  mouse(&rt::Handlers::mouseMove, (x0 + x1) / 2, (y0 + y1) / 2);
-  mouse(&rt::Handlers::mouseMove, x1, y1);
-  mouse(&rt::Handlers::mouseUp, x1, y1);
+  test::drag(kCrop, kBoard, {x0, y0}, {x1, y1});
 }
 void press(const char* button) {
-  rt::raise(kCrop, button, &rt::Handlers::click);
+  test::click(kCrop, button);
 }
 
 TEST(CropSide, InsideTheFrameAndTheBoard) {
@@ -149,6 +141,10 @@ void CALLBACK actInCropWindow(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   drag(10, 20, 40, 60);
   press(confirmCrop ? "按钮2" : "按钮1");
+  if (rt::is_loaded(kCrop)) {  // the click went nowhere: the test fails instead of waiting for ever
+    ADD_FAILURE() << "the crop window stayed open";
+    rt::close_window(kCrop);
+  }
 }
 void cropModally(bool confirm) {
   confirmCrop = confirm;
@@ -206,7 +202,7 @@ TEST_F(AvatarCropTest, LoadPictureFromTheOpenDialog) {
   rt::set_tag(kMain, kAvatar, "old.png");
   openAnswer.clear();
   test::chooseMenuItem("载入图片");
-  rt::raise(kMain, "按钮9", &rt::Handlers::click);
+  test::click(kMain, "按钮9");
   EXPECT_EQ(openSeen.title, "选择对方头像");
   EXPECT_EQ(openSeen.filter, std::string(maker::kAvatarFilter) + "|");
   EXPECT_EQ(openSeen.ext, ".jpg");
@@ -217,7 +213,7 @@ TEST_F(AvatarCropTest, LoadPictureFromTheOpenDialog) {
   EXPECT_EQ(rt::tag(kMain, kAvatar), "old.png");  // cancelled
 
   openAnswer = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";
-  rt::raise(kMain, "按钮9", &rt::Handlers::click);
+  test::click(kMain, "按钮9");
   EXPECT_EQ(rt::tag(kMain, kAvatar), openAnswer);
   base::Bytes file;
   ASSERT_TRUE(rt::read_file(openAnswer, file));
@@ -226,7 +222,7 @@ TEST_F(AvatarCropTest, LoadPictureFromTheOpenDialog) {
 
 TEST_F(AvatarCropTest, DefaultAvatar) {
   test::chooseMenuItem("默认头像");
-  rt::raise(kMain, "按钮9", &rt::Handlers::click);
+  test::click(kMain, "按钮9");
   const std::string path = rt::program_dir() + "\\src\\faceimg\\default.png";
   EXPECT_EQ(rt::tag(kMain, kAvatar), path);
   base::Bytes file;

@@ -6,6 +6,7 @@
 #include "maker/program.h"
 #include "runtime/list_control.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class EntryEditingTest : public test::ListBuildTest {
   void listMenu(int row, const char* item) {
     rt::set_selected(kMain, kList, row);
     test::chooseMenuItem(item);
-    rt::Event e;
-    e.item = row;
-    rt::raise(kMain, kList, &rt::Handlers::rightClick, e);
+    test::rightClick(kMain, kList, row);
     rt::set_menu_answerer(nullptr);
   }
   // Messages and input boxes answered in place of a user; what they showed is kept.
@@ -102,25 +101,22 @@ TEST_F(EntryEditingTest, FieldsTheFileCannotHoldAreRefusedAndKept) {
 }
 
 TEST_F(EntryEditingTest, EnterMovesOnThenInserts) {
-  rt::Event enter;
-  enter.key = VK_RETURN;
-  rt::raise(kMain, "编辑框_日期", &rt::Handlers::key, enter);
+  test::press(kMain, "编辑框_日期", VK_RETURN);
   EXPECT_EQ(GetFocus(), rt::control_handle(kMain, "编辑框_内容"));
-  rt::raise(kMain, "编辑框_内容", &rt::Handlers::key, enter);
+  test::press(kMain, "编辑框_内容", VK_RETURN);
   EXPECT_EQ(GetFocus(), rt::control_handle(kMain, "编辑框_金额"));
 
   fillEditor("a.png", "03-07", "A", "1");
-  rt::Event other;
-  other.key = 'A';
-  rt::raise(kMain, "编辑框_金额", &rt::Handlers::key, other);
-  rt::raise(kMain, "编辑框_内容", &rt::Handlers::key, other);
+  // Other keys (ones that type nothing, so that the fields stay as filled) neither insert nor move on.
+  test::press(kMain, "编辑框_金额", VK_END);
+  test::press(kMain, "编辑框_内容", VK_END);
   EXPECT_TRUE(maker::state().billEntries.empty());
-  EXPECT_EQ(GetFocus(), rt::control_handle(kMain, "编辑框_金额"));
+  EXPECT_EQ(GetFocus(), rt::control_handle(kMain, "编辑框_内容"));
 
-  rt::raise(kMain, "编辑框_金额", &rt::Handlers::key, enter);
+  test::press(kMain, "编辑框_金额", VK_RETURN);
   EXPECT_EQ(test::entryRows(), Rows{"a.png|03-07|A|1"});
   fillEditor("b.png", "03-08", "B", "2");
-  rt::raise(kMain, "按钮6", &rt::Handlers::click);
+  test::click(kMain, "按钮6");
   EXPECT_EQ(test::entryRows(), (Rows{"b.png|03-08|B|2", "a.png|03-07|A|1"}));
 }
 

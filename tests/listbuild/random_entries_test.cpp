@@ -9,6 +9,7 @@
 #include "maker/program.h"
 #include "runtime/data.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(RandomEntryTest, DrawsInTheOrderCountSurnameGivenNames) {
 
 TEST_F(RandomEntryTest, ButtonFillsTheEditorAndMovesToTheAmount) {
   const std::string before = maker::row_date(base::now());
-  rt::raise(kMain, "按钮1", &rt::Handlers::click);
+  test::click(kMain, "按钮1");
   const std::string date = rt::text(kMain, "编辑框_日期");
   EXPECT_TRUE(date == before || date == maker::row_date(base::now())) << date;
   const std::string name = rt::text(kMain, "编辑框_内容");
@@ -150,7 +151,7 @@ TEST_F(RandomEntryTest, MissingFacePictureStillNamesTheFile) {
 TEST_F(RandomEntryTest, AvatarMenuDrawsOne) {
   rt::set_tag(kMain, kAvatar, "");
   test::chooseMenuItem("随机");
-  rt::raise(kMain, "按钮9", &rt::Handlers::click);
+  test::click(kMain, "按钮9");
   EXPECT_EQ(rt::tag(kMain, kAvatar).find(rt::program_dir() + "/src/FaceImg/face ("), 0u);
 }
 

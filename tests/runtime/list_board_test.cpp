@@ -11,6 +11,7 @@
 #include "runtime/picture.h"
 #include "runtime/window.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -111,15 +112,10 @@ TEST_F(ListBoardTest, ImageListKeepsIndexesInStepWithBadPictures) {
 TEST_F(ListBoardTest, DoubleAndRightClickGiveTheRow) {
   rt::list_add_row(kWin, "超级列表框1", "p0");
   rt::list_add_row(kWin, "超级列表框1", "p1");
-  RECT row;
-  ListView_GetItemRect(list(), 1, &row, LVIR_LABEL);
-  const LPARAM at = MAKELPARAM(row.left + 4, (row.top + row.bottom) / 2);
-  SendMessageA(list(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-  PostMessageA(list(), WM_RBUTTONUP, 0, at);  // the list waits for the release to tell a click from a drag
-  SendMessageA(list(), WM_RBUTTONDOWN, MK_RBUTTON, at);
-  MSG m;
-  while (PeekMessageA(&m, list(), 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-  EXPECT_EQ(seen, (std::vector<std::string>{"超级列表框1:1", "超级列表框1:1"}));
+  test::doubleClick(kWin, "超级列表框1", 1);
+  test::rightClick(kWin, "超级列表框1", 1);
+  test::rightClick(kWin, "超级列表框1", -1);  // beside the rows
+  EXPECT_EQ(seen, (std::vector<std::string>{"超级列表框1:1", "超级列表框1:1", "超级列表框1:-1"}));
 }
 
 TEST_F(ListBoardTest, BoardIsAsLargeAsItsControlAndGivesPng) {
@@ -166,8 +162,7 @@ TEST_F(ListBoardTest, BoardDrawsRectanglesAndPictures) {
 }
 
 TEST_F(ListBoardTest, BoardMouseReachesItsHandler) {
-  SendMessageA(rt::control_handle(kWin, "画板1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 34));
-  SendMessageA(rt::control_handle(kWin, "画板1"), WM_LBUTTONUP, 0, MAKELPARAM(12, 34));
+  test::drag(kWin, "画板1", {12, 34}, {40, 50});
   EXPECT_EQ(seen, std::vector<std::string>{"board:12,34"});
 }
 

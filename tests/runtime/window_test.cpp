@@ -11,6 +11,7 @@
 
 #include "runtime/browser.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -293,9 +294,12 @@ TEST_F(WindowTest, ClickReachesTheHandlerWithTheRaisingControl) {
   SendMessageA(h("按钮_内"), BM_CLICK, 0, 0);  // inside the group box
   EXPECT_EQ(seen.events, (std::vector<std::string>{"down:按钮_确定", "click:按钮_确定", "click:按钮_内"}));
   EXPECT_EQ(rt::raising_control(), nullptr);
-  seen.events.clear();
+}
+
+// A handler may chain to another control's handler; what no handler takes does nothing.
+TEST_F(WindowTest, RaiseRunsTheNamedHandlerOfTheControl) {
   rt::raise(kWin, "选择框_显示", &rt::Handlers::change);
-  rt::raise(kWin, "编辑框_金额", &rt::Handlers::click);  // no handler: nothing
+  rt::raise(kWin, "编辑框_金额", &rt::Handlers::click);
   EXPECT_EQ(seen.events, std::vector<std::string>{"change:选择框_显示"});
 }
 
@@ -315,28 +319,24 @@ TEST_F(WindowTest, EnterInAnEditReachesTheKeyHandler) {
 }
 
 TEST_F(WindowTest, KeyWheelAndRightButtonReachTheHandlers) {
-  COMBOBOXINFO combo{};
-  combo.cbSize = sizeof(combo);
-  ASSERT_TRUE(GetComboBoxInfo(h("组合框_类型"), &combo));
   struct Case {
-    HWND to;
-    UINT message;
-    WPARAM wp;
+    void (*act)();
     std::string event;
     int key, delta;
   };
   const Case cases[] = {
-      {h("编辑框_内容"), WM_KEYDOWN, VK_F2, "key:编辑框_内容", VK_F2, 0},
-      {combo.hwndItem, WM_KEYDOWN, 'A', "key:组合框_类型", 'A', 0},  // the edit inside the combo box
-      {h("编辑框_内容"), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), "wheel:编辑框_内容", 0, 1},
-      {h("编辑框_内容"), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), "wheel:编辑框_内容", 0, -1},
-      {h("按钮_确定"), WM_RBUTTONUP, 0, "right:按钮_确定", 0, 0},
+      {[] { test::press(kWin, "编辑框_内容", VK_F2); }, "key:编辑框_内容", VK_F2, 0},
+      // The edit inside the combo box takes its focus and keys.
+      {[] { test::press(kWin, "组合框_类型", VK_F2); }, "key:组合框_类型", VK_F2, 0},
+      {[] { test::wheel(kWin, "编辑框_内容", 1); }, "wheel:编辑框_内容", 0, 1},
+      {[] { test::wheel(kWin, "编辑框_内容", -1); }, "wheel:编辑框_内容", 0, -1},
+      {[] { test::rightClick(kWin, "按钮_确定"); }, "right:按钮_确定", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     seen.events.clear();
     seen.key = seen.delta = 0;
-    SendMessageA(c.to, c.message, c.wp, 0);
+    c.act();
     EXPECT_EQ(seen.events, std::vector<std::string>{c.event});
     EXPECT_EQ(seen.key, c.key);
     EXPECT_EQ(seen.delta, c.delta);

@@ -13,6 +13,7 @@
 #include "maker/windows/main_window.h"
 #include "maker/windows/style_chooser_window.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -294,9 +295,9 @@ TEST_F(MenusTest, ListRightClickAndAvatarButtonPopUpTheirMenus) {
     shown.push_back(m.name);
     return -1;
   });
-  rt::raise("MainWindow", "超级列表框1", &rt::Handlers::rightClick);
-  rt::raise("MainWindow", "按钮9", &rt::Handlers::click);
-  rt::raise("MainWindow", "编辑框_内容", &rt::Handlers::rightClick);
+  test::rightClick("MainWindow", "超级列表框1");
+  test::click("MainWindow", "按钮9");
+  test::rightClick("MainWindow", "编辑框_内容");
   EXPECT_EQ(shown, (std::vector<std::string>{"交易记录_右键", "头像更换", "表情右键"}));
 }
 

@@ -8,6 +8,7 @@
 #include "maker/windows/main_window.h"
 #include "runtime/list_control.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class EmojiPickerTest : public test::WindowsTest {
   void openFromContentBox(int x, int y) {
     SetCursorPos(x, y);
     rt::set_menu_answerer([](const rt::MenuDef&) { return 0; });
-    rt::raise(kMain, "编辑框_内容", &rt::Handlers::rightClick);
+    test::rightClick(kMain, "编辑框_内容");
     rt::set_menu_answerer(nullptr);
     test::pump();
   }
@@ -35,12 +36,7 @@ class EmojiPickerTest : public test::WindowsTest {
     GetWindowRect(rt::window_handle(kPicker), &r);
     return {r.left, r.top};
   }
-  void doubleClick(const char* list, int row) {
-    rt::set_selected(kPicker, list, row);
-    rt::Event e;
-    e.item = row;
-    rt::raise(kPicker, list, &rt::Handlers::doubleClick, e);
-  }
+  void doubleClick(const char* list, int row) { test::doubleClick(kPicker, list, row); }
 };
 
 TEST_F(EmojiPickerTest, OpensOwnedByTheMainWindowAtTheMouse) {
@@ -121,15 +117,14 @@ TEST_F(EmojiPickerTest, DoubleClickBesideThePicturesInsertsNothing) {
   rt::set_text(kMain, "编辑框_内容", "x");
   openAt(100, 100);
   rt::set_selected(kPicker, "超级列表框1", -1);
-  rt::Event e;
-  rt::raise(kPicker, "超级列表框1", &rt::Handlers::doubleClick, e);
+  test::doubleClick(kPicker, "超级列表框1", -1);
   EXPECT_EQ(rt::text(kMain, "编辑框_内容"), "x");
 }
 
 TEST_F(EmojiPickerTest, SecondOpeningReusesTheLoadedPickerAndMovesIt) {
   openAt(100, 100);
   HWND first = rt::window_handle(kPicker);
-  rt::raise(kPicker, "按钮1", &rt::Handlers::click);
+  test::click(kPicker, "按钮1");
   EXPECT_FALSE(rt::visible(kPicker));
   openAt(300, 250);
   EXPECT_EQ(rt::window_handle(kPicker), first);

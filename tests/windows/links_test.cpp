@@ -8,6 +8,7 @@
 #include "maker/windows/style_chooser_window.h"
 #include "runtime/browser.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ TEST_F(LinksTest, EmptyAddressOpensAboutBlankThroughShellExecute) {
 
 TEST_F(LinksTest, SecondLinkClickFindsShellExecuteInTheCache) {
   ASSERT_NE(rt::load_window(maker::MainWindow), nullptr);
-  rt::raise("MainWindow", "标签_网址", &rt::Handlers::click);
+  test::click("MainWindow", "标签_网址");
   const int loads = maker::dll_loads();
   EXPECT_EQ(cachedShellExecute(), 1u);
-  rt::raise("MainWindow", "标签_网址", &rt::Handlers::click);
+  test::click("MainWindow", "标签_网址");
   EXPECT_EQ(maker::dll_loads(), loads) << "shell32.dll was loaded again";
   EXPECT_EQ(cachedShellExecute(), 1u);
   ASSERT_EQ(calls.size(), 2u);
@@ -89,7 +90,7 @@ TEST_F(LinksTest, SecondLinkClickFindsShellExecuteInTheCache) {
 
 TEST_F(LinksTest, StartWindowSiteLabelOpensTheHomePageWithPosHome) {
   ASSERT_NE(rt::load_window(maker::StyleChooserWindow), nullptr);
-  rt::raise("StyleChooserWindow", "标签_客服4", &rt::Handlers::click);
+  test::click("StyleChooserWindow", "标签_客服4");
   ASSERT_EQ(calls.size(), 1u);
   const std::string& address = calls[0].address;
   EXPECT_EQ(address.rfind(OSTREL_SITE, 0), 0u) << address;

@@ -2,6 +2,7 @@
 #include "maker/windows/main_window.h"
 
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -10,12 +11,9 @@ using MainWindowTest = test::WindowsTest;
 TEST_F(MainWindowTest, EnterInTheDateBoxMovesToTheContentBox) {
   ASSERT_NE(rt::load_window(maker::MainWindow), nullptr);
   rt::focus("MainWindow", "编辑框_日期");
-  rt::Event key;
-  key.key = 'A';
-  rt::raise("MainWindow", "编辑框_日期", &rt::Handlers::key, key);
+  test::press("MainWindow", "编辑框_日期", 'A');
   EXPECT_EQ(GetFocus(), rt::control_handle("MainWindow", "编辑框_日期"));
-  key.key = VK_RETURN;
-  rt::raise("MainWindow", "编辑框_日期", &rt::Handlers::key, key);
+  test::press("MainWindow", "编辑框_日期", VK_RETURN);
   EXPECT_EQ(GetFocus(), rt::control_handle("MainWindow", "编辑框_内容"));
 }
 

@@ -4,6 +4,7 @@
 #include "maker/windows/style_chooser_window.h"
 #include "runtime/window.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(StartWindowTest, SettingsReachTheProgramAsGbk) {
 TEST_F(StartWindowTest, StyleButtonOpensTheMainWindowAndClosesTheStartWindow) {
   ASSERT_NE(rt::load_window(maker::StyleChooserWindow), nullptr);
   const std::string title = rt::caption(kStart);
-  rt::raise(kStart, "按钮1", &rt::Handlers::click);
+  test::click(kStart, "按钮1");
   test::pump();
   EXPECT_FALSE(rt::is_loaded(kStart));
   ASSERT_TRUE(rt::is_loaded("MainWindow"));
