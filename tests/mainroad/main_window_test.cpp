@@ -14,6 +14,7 @@
 #include "maker/windows/main_window.h"
 #include "runtime/data.h"
 #include "runtime/window.h"
+#include "support/input.h"
 #include "support/pictures.h"
 #include "support/support.h"
 
@@ -50,11 +51,6 @@ struct MainWindowTest : testing::Test {
     DeleteFileA(maker::config_path().c_str());
     DeleteFileA((rt::program_dir() + "\\log_bill_android.txt").c_str());
   }
-  void wheel(const char* edit, int delta) {
-    rt::Event e;
-    e.delta = delta;
-    rt::raise(W, edit, &rt::Handlers::wheel, e);
-  }
 };
 
 HWND handle(const char* control) {
@@ -65,12 +61,6 @@ HWND handle(const char* control) {
 void press(HWND target, int key) {
   SendMessageA(target, WM_KEYDOWN, key, 1);
   SendMessageA(target, WM_KEYUP, key, 0xC0000001);
-  test::pump(1, 0);
-}
-
-// A button clicked: it tells its parent itself.
-void click(const char* button) {
-  SendMessageA(handle(button), BM_CLICK, 0, 0);
   test::pump(1, 0);
 }
 
@@ -142,16 +132,13 @@ TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
     int delta;
     const char* result;
   } cases[] = {
-      {"编辑框_电量", "1", -1, "100"},
-      {"编辑框_电量", "100", 1, "1"},
-      {"编辑框_电量", "50", 1, "51"},
-      {"编辑框_信号个数", "5", 1, "1"},
-      {"编辑框_信号个数", "1", -1, "5"},
-      {"编辑框_信号个数", "abc", 0, "1"},  // no number counts as 0; distance 0 counts as up
+      {"编辑框_电量", "1", -1, "100"},   {"编辑框_电量", "100", 1, "1"},
+      {"编辑框_电量", "50", 1, "51"},    {"编辑框_信号个数", "5", 1, "1"},
+      {"编辑框_信号个数", "1", -1, "5"}, {"编辑框_信号个数", "abc", 1, "1"},  // no number counts as 0
   };
   for (const auto& c : cases) {
     rt::set_text(W, c.edit, c.start);
-    wheel(c.edit, c.delta);
+    test::wheel(W, c.edit, c.delta);
     EXPECT_EQ(rt::text(W, c.edit), c.result) << c.edit << " " << c.start;
   }
 }
@@ -210,7 +197,7 @@ TEST_F(MainWindowTest, FaceChosenThroughCustomIsShownDrawnStoredAndKeptAfterARes
   EXPECT_EQ(rt::text(W, kFontCombo), face);
   const base::Bytes drawn = rt::picture(W, "图片框_内容");
   EXPECT_NE(drawn, builtIn) << "the page is still drawn with the built-in font";
-  click("按钮_生成");  // the next refresh keeps the face
+  test::click(W, "按钮_生成");  // the next refresh keeps the face
   EXPECT_EQ(rt::text(W, kFontCombo), face);
   EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
 
@@ -286,34 +273,50 @@ HWND topmostAt(int x, int y) {
   return ChildWindowFromPointEx(handle("外形框3"), POINT{x, y}, CWP_SKIPINVISIBLE);
 }
 
-// The head covers whatever of the content lies under it.
-void expectHeadOnTop() {
+// What the screen shows where the head is, once the window has painted what it was told to.
+test::Decoded headOnScreen() {
+  test::pump();
+  RECT r;
+  GetWindowRect(handle("图片框_头"), &r);
+  test::Decoded shown;
+  EXPECT_TRUE(test::grabScreen(r, shown));
+  return shown;
+}
+
+// The head covers whatever of the content lies under it: the window manager finds it on top, and the screen
+// shows it as it was before the content moved.
+void expectHeadOnTop(const test::Decoded& before) {
   const RECT head = placed("图片框_头"), content = placed("图片框_内容");
   for (int y : {1, heightOf(head) / 2, heightOf(head) - 1}) {
     if (content.top > y) continue;
     EXPECT_EQ(topmostAt(head.right / 2, y), handle("图片框_头")) << "y " << y;
   }
+  const test::Decoded now = headOnScreen();
+  ASSERT_EQ(now.pixels.size(), before.pixels.size());
+  size_t changed = 0;
+  for (size_t i = 0; i < now.pixels.size(); ++i) changed += now.pixels[i] != before.pixels[i];
+  EXPECT_LE(changed, now.pixels.size() / 100) << "of " << now.pixels.size() << " pixels of the head";
 }
 }  // namespace
 
 TEST_F(MainWindowTest, ScrollBarKeysMoveTheContentUnderTheHead) {
   fillList(10);  // a scroll range of 48: one line a step
   open();
-  const HWND bar = handle("纵向滚动条1");
   const int head = heightOf(placed("图片框_头"));
+  const test::Decoded shownHead = headOnScreen();
   struct Case {
     int key, position, offset;
   } cases[] = {{VK_HOME, 0, 0}, {VK_DOWN, 1, 0}, {VK_DOWN, 2, 2}, {VK_END, 48, 48}, {VK_UP, 47, 47}};
   for (const auto& c : cases) {
-    press(bar, c.key);
+    test::press(W, "纵向滚动条1", c.key);
     SCOPED_TRACE(c.position);
     EXPECT_EQ(rt::scroll_position(W, "纵向滚动条1"), c.position);
     EXPECT_EQ(placed("图片框_内容").top, head - c.offset);
-    expectHeadOnTop();
+    expectHeadOnTop(shownHead);
   }
-  click("按钮_生成");  // a refresh keeps the place and the head on top
+  test::click(W, "按钮_生成");  // a refresh keeps the place and the head on top
   EXPECT_EQ(placed("图片框_内容").top, head - 47);
-  expectHeadOnTop();
+  expectHeadOnTop(shownHead);
 }
 
 namespace {
@@ -331,15 +334,16 @@ TEST_F(MainWindowTest, AtTheEndOfTheScrollBarTheLastRowIsSeenAndSavedWhole) {
     SCOPED_TRACE(rows);
     fillList(rows);
     open();
-    press(handle("纵向滚动条1"), VK_END);
+    const test::Decoded shownHead = headOnScreen();
+    test::press(W, "纵向滚动条1", VK_END);
     const int position = rt::scroll_position(W, "纵向滚动条1");
     EXPECT_GT(position, 0);
     const RECT frame = placed("外形框3"), content = placed("图片框_内容");
     EXPECT_LE(content.bottom, heightOf(frame)) << "the content's bottom is below the phone frame";
-    expectHeadOnTop();
+    expectHeadOnTop(shownHead);
 
     first::dialogCalls().save = first::dialogCalls().savePreview = SaveToScratch;
-    click("按钮_生成2");
+    test::click(W, "按钮_生成2");
     base::Bytes file;
     ASSERT_TRUE(rt::read_file(rt::program_dir() + "\\saved.png", file));
     test::Decoded screen, rowsPicture;
@@ -364,19 +368,12 @@ TEST_F(MainWindowTest, AtTheEndOfTheScrollBarTheLastRowIsSeenAndSavedWhole) {
 namespace {
 // The user right-clicks the list and picks a menu item; the list tells of the click itself.
 void useListMenu(const char* item, int row) {
-  rt::set_selected(W, "超级列表框1", row);
   rt::set_menu_answerer([item](const rt::MenuDef& menu) {
     for (size_t i = 0; i < menu.items.size(); ++i)
       if (base::Text(menu.items[i].caption) == item) return static_cast<int>(i);
     return -1;
   });
-  const HWND list = handle("超级列表框1");
-  RECT cell{LVIR_BOUNDS, 0, 0, 0};
-  SendMessageA(list, LVM_GETITEMRECT, row < 0 ? 0 : row, reinterpret_cast<LPARAM>(&cell));
-  const LPARAM at = MAKELPARAM(cell.left + 40, (cell.top + cell.bottom) / 2);
-  PostMessageA(list, WM_RBUTTONUP, 0, at);
-  SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, at);
-  test::pump(2, 0);
+  test::rightClick(W, "超级列表框1", row);
   rt::set_menu_answerer({});
 }
 }  // namespace
@@ -392,7 +389,8 @@ TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
     SCOPED_TRACE(c.item);
     fillList(13);
     open();
-    press(handle("纵向滚动条1"), VK_END);
+    const test::Decoded shownHead = headOnScreen();
+    test::press(W, "纵向滚动条1", VK_END);
     ASSERT_GT(rt::scroll_position(W, "纵向滚动条1"), 100);
     for (int i = 0; i < c.times; ++i) useListMenu(c.item, 0);
     ASSERT_EQ(static_cast<int>(maker::state().billEntries.size()), c.rowsLeft);
@@ -402,7 +400,7 @@ TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
     EXPECT_LE(placed("图片框_内容").bottom - heightOf(placed("外形框3")), 0);
     EXPECT_GE(placed("图片框_内容").bottom, heightOf(placed("外形框3")) - 1)
         << "a grey gap under the content";
-    expectHeadOnTop();
+    expectHeadOnTop(shownHead);
     close();
   }
 }

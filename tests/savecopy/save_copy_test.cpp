@@ -10,11 +10,11 @@
 
 #include "base/text.h"
 #include "drawing/first/file_dialog.h"
-#include "maker/handlers.h"
 #include "maker/program.h"
 #include "runtime/data.h"
 #include "runtime/window.h"
 #include "support.h"
+#include "support/input.h"
 
 namespace {
 
@@ -117,10 +117,7 @@ class SaveTest : public test::MainWindowTest {
     first::dialogCalls() = saved;
     test::MainWindowTest::TearDown();
   }
-  void save() {
-    rt::Event e;
-    maker::on_save_clicked(e);
-  }
+  void save() { test::click(kWin, "按钮_生成2"); }
   first::DialogCalls saved;
   test::ScratchFolder folder;
 };
@@ -180,8 +177,7 @@ TEST_F(SaveTest, FailedWriteIsReportedAndKeepsTheOldFile) {
 using CopyTest = test::MainWindowTest;
 
 TEST_F(CopyTest, PutsTheScreenOnTheClipboardAsABitmap) {
-  rt::Event e;
-  maker::on_copy_clicked(e);
+  test::click(kWin, "按钮_生成1");
   EXPECT_EQ(messages, std::vector<std::string>{"复制成功！直接在QQ聊天窗口里粘贴就可以了。"});
   ASSERT_TRUE(OpenClipboard(rt::window_handle(kWin)));
   const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
@@ -204,8 +200,7 @@ TEST_F(CopyTest, BusyClipboardIsReportedNotCalledASuccess) {
     if (held) CloseClipboard();
   });
   WaitForSingleObject(opened, 10000);
-  rt::Event e;
-  maker::on_copy_clicked(e);
+  test::click(kWin, "按钮_生成1");
   SetEvent(done);
   other.join();
   CloseHandle(opened);

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "maker/handlers.h"
 #include "maker/program.h"
 #include "runtime/list_control.h"
 #include "runtime/window.h"
@@ -27,12 +28,14 @@ const rt::WindowDef& mainWindow() {
       900,
       580,
       {
+          {"按钮_生成2", K::Button, 392, 0, 66, 34, nullptr, "保存", {}, {}, {.click = maker::on_save_clicked}},
+          {"按钮_生成1", K::Button, 458, 0, 80, 34, nullptr, "复制截图", {}, {}, {.click = maker::on_copy_clicked}},
           {"组合框_IOS8_字体", K::ComboBox, 10, 10, 100, 20, nullptr, "苹果字体", {"苹果字体", "自定义"}},
           {"超级列表框1", K::ListControl, 5, 291, 534, 269, nullptr, "", {},
            {{"头像", 160}, {"日期", 70}, {"内容", 200}, {"金额", 80}}},
           {"外形框3", K::ShapeBox, 552, 8, 328, 552},
-          {"图片框_头", K::PictureBox, 16, 8, 120, 88, "外形框3"},
           {"图片框_内容", K::PictureBox, 16, 104, 120, 88, "外形框3"},
+          {"图片框_头", K::PictureBox, 16, 8, 120, 88, "外形框3"},
           {"纵向滚动条1", K::VScrollBar, 141, 80, 18, 144, "外形框3"},
       },
   };
