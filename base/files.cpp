@@ -12,13 +12,8 @@ namespace {
 // Where the last folder separator is, reading GBK characters whole (a trail byte can be 0x5C, '\').
 size_t lastSeparator(const Text& path) {
   size_t found = Text::npos;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const auto b = static_cast<unsigned char>(path[i]);
-    if (b >= 0x81 && i + 1 < path.size())
-      ++i;
-    else if (b == '\\' || b == '/')
-      found = i;
-  }
+  for (size_t i = 0; i < path.size(); i += characterSize(path, i))
+    if (path[i] == '\\' || path[i] == '/') found = i;
   return found;
 }
 

@@ -59,7 +59,7 @@ int byteCode(std::string_view text, int32_t position) {
 Text leftCharacters(std::string_view text, size_t count) {
   size_t at = 0;
   for (size_t n = 0; n < count && at < text.size(); ++n)
-    at += static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+    at += characterSize(text, at);
   return Text(text.substr(0, at));
 }
 

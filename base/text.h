@@ -43,6 +43,10 @@ int byteCode(std::string_view text, int32_t position);
 // Splits at every separator; an empty text gives no parts, an empty separator gives the whole text.
 std::vector<Text> split(std::string_view text, std::string_view separator);
 // The first `count` characters of a text, never half a character.
+// Bytes of the character at `at`: 2 for a lead byte (0x80 or more) with a byte after it, else 1.
+inline size_t characterSize(std::string_view text, size_t at) {
+  return static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+}
 Text leftCharacters(std::string_view text, size_t count);
 // Splits into lines ended by CR LF, LF or CR; the break after the last line gives no empty line.
 std::vector<Text> splitLines(std::string_view text);

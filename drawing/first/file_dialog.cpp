@@ -68,12 +68,8 @@ DialogCalls& dialogCalls() {
 base::Text FileDialog::DialogFilter(const base::Text& filter) {
   base::Text out = filter;
   // Characters whole: the trail byte of a GBK character can be 0x7C, which is no separator.
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (static_cast<unsigned char>(out[i]) >= 0x80)
-      ++i;
-    else if (out[i] == '|')
-      out[i] = '\0';
-  }
+  for (size_t i = 0; i < out.size(); i += base::characterSize(out, i))
+    if (out[i] == '|') out[i] = '\0';
   out.append(2, '\0');
   return out;
 }

@@ -8,10 +8,6 @@ namespace {
 
 const char* const kKeptMarks[] = {"，", "。", "；", "：", "？", "！", "（", "）"};
 
-size_t character_size(const Text& text, size_t at) {
-  return static_cast<signed char>(text[at]) < 0 ? std::min<size_t>(2, text.size() - at) : 1;
-}
-
 // The ASCII form of a full-width GBK character, or 0. GBK holds U+FF01..U+FF5E at A3A1..A3FD except A3A4
 // (which is U+FFE5), with U+FF04 at A1E7 and U+FF5E at A1AB; the ideographic space is A1A1.
 char half_width_of(unsigned char lead, unsigned char trail) {
@@ -39,7 +35,7 @@ Text to_half_width(const Text& text) {
   Text out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
-    const size_t n = character_size(text, at);
+    const size_t n = base::characterSize(text, at);
     const char half =
         n == 2 ? half_width_of(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(text[at + 1]))
                : 0;
@@ -57,7 +53,7 @@ Text to_half_width(const Text& text) {
 std::vector<Text> split_characters(const Text& text) {
   std::vector<Text> chars;
   for (size_t at = 0; at < text.size();) {
-    const size_t n = character_size(text, at);
+    const size_t n = base::characterSize(text, at);
     Text c = text.substr(at, n);
     chars.push_back(is_kept_full_width(c) ? c : to_half_width(c));
     at += n;
@@ -65,18 +61,12 @@ std::vector<Text> split_characters(const Text& text) {
   return chars;
 }
 
-Text leading_characters(const Text& text, size_t n) {
-  size_t at = 0;
-  for (size_t count = 0; count < n && at < text.size(); ++count) at += character_size(text, at);
-  return text.substr(0, at);
-}
-
 Text trailing_characters(const Text& text, size_t n) {
   if (n == 0) return {};
   // Where each of the last n characters begins, in a ring.
   std::vector<size_t> starts(n, 0);
   size_t count = 0;
-  for (size_t at = 0; at < text.size(); at += character_size(text, at)) starts[count++ % n] = at;
+  for (size_t at = 0; at < text.size(); at += base::characterSize(text, at)) starts[count++ % n] = at;
   return count <= n ? text : text.substr(starts[count % n]);
 }
 

@@ -22,9 +22,8 @@ Text to_half_width(const Text& text);
 // end stands alone). Full-width forms become half-width except the eight kept marks.
 std::vector<Text> split_characters(const Text& text);
 
-// The first, or the last, n characters of the text (split as split_characters does, without converting
-// them); a text that long is walked once and not copied whole.
-Text leading_characters(const Text& text, size_t n);
+// The last n characters of the text (split as split_characters does, without converting them); a text that
+// long is walked once and not copied whole. base::leftCharacters gives the first n.
 Text trailing_characters(const Text& text, size_t n);
 
 // A piece of laid-out text: one character to draw, or the name of an emoji code ("e012", "q005").

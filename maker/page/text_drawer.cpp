@@ -144,7 +144,7 @@ int32_t draw_rich_text(Gp2Graphics& graphics, const Gp2Font& font, const Gp2Soli
 
 Text text_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
                  const Gp2Font* wide_font, CharacterWidths* widths) {
-  const Text head = leading_characters(text, kMostLineCharacters);
+  const Text head = base::leftCharacters(text, kMostLineCharacters);
   const std::vector<RichPiece> pieces = parse_rich_text(head);
   std::vector<RichPiece> shown;
   bool cut = false;
@@ -159,7 +159,7 @@ Text text_within(const Text& text, const Gp2Font& font, int32_t spacing, int32_t
 
 Text text_cut_to_fit(const Text& text, const Gp2Font& font, int32_t spacing, int32_t room,
                      const Gp2Font* wide_font, CharacterWidths* widths) {
-  const Text head = leading_characters(text, kMostLineCharacters);
+  const Text head = base::leftCharacters(text, kMostLineCharacters);
   const std::vector<RichPiece> pieces = parse_rich_text(head);
   const int32_t ellipsis = text_width(kEllipsis, font, spacing, wide_font, widths);
   // The pieces drawn inside the room, and how many of them leave room for the ellipsis after them.

@@ -136,7 +136,7 @@ TEST_F(TextDrawer, LineCutToFitEndsInAnEllipsis) {
     EXPECT_EQ(text.substr(0, kept.size()), kept) << room;
     EXPECT_LE(draw(shown), room) << room;
     // One character more would not have left room for the dots.
-    EXPECT_GT(draw(page::leading_characters(text, page::split_characters(kept).size() + 1) + "…"), room)
+    EXPECT_GT(draw(base::leftCharacters(text, page::split_characters(kept).size() + 1) + "…"), room)
         << room;
   }
   // An emoji picture counts to its right edge, 10 pixels past its advance.
