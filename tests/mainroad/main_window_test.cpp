@@ -477,8 +477,9 @@ TEST_F(MainWindowTest, ListTooLongForThePreviewStillOpensAndSavesItUnchanged) {
   open();
   EXPECT_EQ(maker::state().billEntries.size(), 2500u);
   EXPECT_FALSE(rt::picture(W, "图片框_头").empty());  // the head is still drawn
-  ASSERT_EQ(told.size(), 1u);                         // the preview says it cannot show the list
-  EXPECT_NE(told[0].find("2500"), base::Text::npos) << told[0];
+  // The preview says it cannot show the list (checked without stopping: the entry file is put back below).
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_NE(told.empty() ? base::Text::npos : told[0].find("2500"), base::Text::npos);
   close();
   rt::set_dialog_answerer({});
   base::Bytes after;
