@@ -44,6 +44,8 @@ void refresh_preview() {
   state().pageComposer.set_font_family(font == "苹果字体" ? "" : font);
   int32_t height = 0;
   base::Bytes content = state().pageComposer.make_content_picture(state().billEntries, height);
+  // The picture lives on in its bytes; a long list's canvas would keep memory that showing and saving need.
+  state().pageComposer.content().DeleteCanvas();
   rt::set_tag(W, kContent, base::toText(static_cast<double>(height * state().previewScale)));
   rt::set_picture(W, kContent, content);
   layout_preview();
