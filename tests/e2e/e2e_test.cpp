@@ -12,6 +12,11 @@ TEST_F(EndToEnd, StartWindowGivesWayToTheMainWindow) {
   for (const char* check : kChecks) EXPECT_EQ(ask(Control(check), BM_GETCHECK), BST_CHECKED) << check;
   EXPECT_EQ(text_of(Control("编辑框_手机时间")), "15:10");
   EXPECT_EQ(text_of(Control("编辑框_电量")), "98");
+  // The notice page's browser object is hosted in place: its host window sits inside the control.
+  const HWND notice = Control("Notice");
+  const HWND host = notice ? GetWindow(notice, GW_CHILD) : nullptr;
+  ASSERT_NE(host, nullptr) << "the notice control hosts no browser";
+  EXPECT_EQ(class_of(host), "AtlAxWin");
 }
 
 TEST_F(EndToEnd, SaveWritesTheWholeScreenWithTheStatusBarAsSet) {
