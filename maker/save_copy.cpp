@@ -21,15 +21,23 @@ namespace {
 
 const char* const W = kMainWindow;
 
-// A picture box's picture drawn at its own size with its top-left at (0, y); false for a box without one.
+// A picture box's picture drawn at its own size with its top-left at (0, y); false for a box that shows
+// none. Only the rows that land on the screen are drawn, from the picture the box holds: a long list's
+// picture is neither read again nor copied whole.
 bool draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
-  first::GpImage picture;
-  if (!picture.CreateFromBytes(rt::picture(W, box))) return false;
+  if (!rt::shows_picture(W, box)) return false;
+  first::GpBitmap* picture = rt::picture_image(W, box);
+  const int skipped = y < 0 ? static_cast<int>(-y) : 0;  // whole rows above the screen
+  const float top = y + skipped;
+  const int rows =
+      std::min(picture->GetHeight() - skipped, screen.GetCanvasHeight() - static_cast<int>(top) + 1);
+  if (rows <= 0) return true;
   first::GpImageAttributes attributes;
   attributes.Create();
-  screen.DrawImageAt(&picture, 0, y, &attributes);
+  screen.DrawImageRectSrc(picture, 0, top, 0, static_cast<float>(skipped),
+                          static_cast<float>(picture->GetWidth()), static_cast<float>(rows),
+                          Gdiplus::UnitPixel, &attributes);
   attributes.Dispose();
-  picture.Dispose();
   return true;
 }
 

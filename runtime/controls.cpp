@@ -300,7 +300,7 @@ Bytes picture(const char* window, const char* control) {
 
 bool shows_picture(const char* window, const char* control) {
   Control* c = need(window, control);
-  return c && c->image.IsLoaded();
+  return c && c->def.kind == Kind::PictureBox && pictureBoxShows(c);
 }
 
 void set_picture(const char* window, const char* control, const Bytes& png) {
@@ -312,6 +312,11 @@ void set_picture(const char* window, const char* control, const Bytes& png) {
     setButtonPicture(c, png);
   else
     c->picture = png;
+}
+
+first::GpBitmap* picture_image(const char* window, const char* control) {
+  Control* c = need(window, control);
+  return c && c->def.kind == Kind::PictureBox && c->image.IsLoaded() ? &c->image : nullptr;
 }
 
 Text tag(const char* window, const char* control) {

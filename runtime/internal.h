@@ -90,6 +90,7 @@ void registerShapeBox();
 void registerBrowser();
 void registerDrawingBoard();
 void setPictureBoxBytes(Control* control, const Bytes& png);
+bool pictureBoxShows(Control* control);  // its picture is read and scaled to the box
 void setButtonPicture(Control* control, const Bytes& png);
 void setupListControl(Control* control);
 void resizeBoard(Control* control, int w, int h);

@@ -10,6 +10,7 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "drawing/first/bitmap.h"
 
 namespace rt {
 
@@ -52,15 +53,15 @@ struct Event {
 using Handler = void (*)(Event&);
 
 struct Handlers {
-  Handler click = nullptr;         // buttons, check boxes, labels
-  Handler change = nullptr;        // edit/combo text changed, check toggled, scroll moved, tab changed
-  Handler key = nullptr;           // key pressed in an edit (WM_KEYDOWN)
-  Handler mouseDown = nullptr;     // button pressed on the control
+  Handler click = nullptr;      // buttons, check boxes, labels
+  Handler change = nullptr;     // edit/combo text changed, check toggled, scroll moved, tab changed
+  Handler key = nullptr;        // key pressed in an edit (WM_KEYDOWN)
+  Handler mouseDown = nullptr;  // button pressed on the control
   Handler mouseMove = nullptr;
   Handler mouseUp = nullptr;
-  Handler rightClick = nullptr;    // right button released on the control (list rows: item = row)
-  Handler doubleClick = nullptr;   // list controls: item = row
-  Handler wheel = nullptr;         // mouse wheel over a focused edit
+  Handler rightClick = nullptr;   // right button released on the control (list rows: item = row)
+  Handler doubleClick = nullptr;  // list controls: item = row
+  Handler wheel = nullptr;        // mouse wheel over a focused edit
 };
 
 struct Column {
@@ -71,15 +72,15 @@ struct Column {
 struct ControlDef {
   const char* name;
   Kind kind;
-  int x, y, w, h;               // relative to the parent
-  const char* parent = nullptr;  // name of a group box or tab control; null: the window
-  const char* caption = "";     // caption or initial text
+  int x, y, w, h;                       // relative to the parent
+  const char* parent = nullptr;         // name of a group box or tab control; null: the window
+  const char* caption = "";             // caption or initial text
   std::vector<const char*> items = {};  // combo items or tab names
   std::vector<Column> columns = {};     // list controls
   Handlers on = {};
-  const char* font = nullptr;   // face name; null: the window's font
-  int fontSize = 9;             // points
-  int tab = -1;                 // page of the parent tab control it shows on, -1: always
+  const char* font = nullptr;      // face name; null: the window's font
+  int fontSize = 9;                // points
+  int tab = -1;                    // page of the parent tab control it shows on, -1: always
   const Bytes* picture = nullptr;  // built-in picture of a picture box or button (PNG bytes)
 };
 
@@ -135,8 +136,11 @@ bool checked(const char* window, const char* control);
 void set_checked(const char* window, const char* control, bool on);
 Bytes picture(const char* window, const char* control);  // picture box: the bytes it was given
 void set_picture(const char* window, const char* control, const Bytes& png);  // empty clears
-// Picture box: whether its bytes could be read as a picture (a picture too large to hold cannot).
+// Picture box: whether it shows its picture: the bytes were read and scaled to the box (a picture too large
+// to hold is not).
 bool shows_picture(const char* window, const char* control);
+// Picture box: the picture its bytes were read into, at full size; null when none.
+first::GpBitmap* picture_image(const char* window, const char* control);
 Text tag(const char* window, const char* control);
 void set_tag(const char* window, const char* control, const Text& value);
 RECT geometry(const char* window, const char* control);  // left, top, right, bottom in the parent
@@ -168,9 +172,9 @@ int message_box(const Text& text, UINT buttons = MB_OK, const Text& title = "");
 bool input_box(const Text& prompt, const Text& title, const Text& initial, Text& result);
 // Tests answer dialogs in place of a user: the answerer gets the dialog's texts and gives the result.
 struct DialogAnswer {
-  int button = 0;    // what message_box returns
-  bool ok = true;    // input box
-  Text text;         // input box
+  int button = 0;  // what message_box returns
+  bool ok = true;  // input box
+  Text text;       // input box
 };
 using DialogAnswerer = std::function<DialogAnswer(const Text& text, const Text& title, const Text& initial)>;
 void set_dialog_answerer(DialogAnswerer answerer);  // empty: real dialogs

@@ -5,6 +5,20 @@ namespace rt {
 
 namespace {
 
+// Scaled once per picture and size; a scroll only moves the box and blits. False when there is no picture
+// or it cannot be scaled (a picture too large for the memory left).
+bool scaleForBox(Control* c) {
+  RECT r{};
+  if (!c->hwnd || !c->image.IsLoaded() || !GetClientRect(c->hwnd, &r)) return false;
+  BITMAP shown{};
+  if (c->bitmap) GetObjectA(c->bitmap, sizeof(shown), &shown);
+  if (!c->bitmap || shown.bmWidth != r.right || shown.bmHeight != r.bottom) {
+    if (c->bitmap) DeleteObject(c->bitmap);
+    c->bitmap = stretchedBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
+  }
+  return c->bitmap != nullptr;
+}
+
 LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_ERASEBKGND:
@@ -15,14 +29,7 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
       RECT r;
       GetClientRect(hwnd, &r);
       if (Control* c = controlOf(hwnd)) {
-        // Scaled once per picture and size; a scroll only moves the box and blits.
-        BITMAP shown{};
-        if (c->bitmap) GetObjectA(c->bitmap, sizeof(shown), &shown);
-        if (c->image.IsLoaded() && (!c->bitmap || shown.bmWidth != r.right || shown.bmHeight != r.bottom)) {
-          if (c->bitmap) DeleteObject(c->bitmap);
-          c->bitmap = stretchedBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
-        }
-        HDC source = c->bitmap ? CreateCompatibleDC(dc) : nullptr;
+        HDC source = scaleForBox(c) ? CreateCompatibleDC(dc) : nullptr;
         if (source) {
           HGDIOBJ old = SelectObject(source, c->bitmap);
           BitBlt(dc, 0, 0, r.right, r.bottom, source, 0, 0, SRCCOPY);
@@ -44,7 +51,9 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void registerPictureBox() { registerClass(kPictureClass, pictureProc, IDC_ARROW, nullptr); }
+void registerPictureBox() {
+  registerClass(kPictureClass, pictureProc, IDC_ARROW, nullptr);
+}
 
 void setPictureBoxBytes(Control* c, const Bytes& png) {
   c->picture = png;
@@ -52,6 +61,10 @@ void setPictureBoxBytes(Control* c, const Bytes& png) {
   if (c->bitmap) DeleteObject(c->bitmap);
   c->bitmap = nullptr;
   if (c->hwnd) InvalidateRect(c->hwnd, nullptr, FALSE);
+}
+
+bool pictureBoxShows(Control* c) {
+  return scaleForBox(c);
 }
 
 void setButtonPicture(Control* c, const Bytes& png) {

@@ -67,7 +67,7 @@ void MainWindowTest::SetUp() {
   rt::list_clear(kWin, "超级列表框1");
   rt::list_new_images(kWin, "超级列表框1");
   maker::state().billEntries.clear();
-  maker::state().previewScale = 0;
+  maker::state().previewScale = 0.25f;  // the preview laid out, as the window's start does
   rt::set_dialog_answerer([this](const rt::Text& text, const rt::Text&, const rt::Text&) {
     messages.push_back(text);
     return rt::DialogAnswer{};
