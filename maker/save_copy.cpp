@@ -2,10 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "drawing/first/attributes.h"
 #include "drawing/first/file_dialog.h"
 #include "drawing/first/graphics.h"
-#include "drawing/first/image.h"
 #include "maker/handlers.h"
 #include "maker/page/page_layout.h"
 #include "maker/preview.h"

@@ -21,7 +21,7 @@ namespace {
 using test::kWin;
 
 constexpr uint32_t kHeadColour = 0xFF0000, kUpperColour = 0x0000FF, kLowerColour = 0x00FF00;
-constexpr int kBand = 200;  // content rows above this are kUpperColour
+constexpr int kBand = 1000;  // content rows above this are kUpperColour
 
 uint32_t contentColour(int y) {
   return y < kBand ? kUpperColour : kLowerColour;
@@ -44,7 +44,11 @@ TEST_F(ComposeTest, OneScreenAtFullSizeWithTheContentWhereTheScrollBarShowsIt) {
   const struct {
     int position;
     int boundary;  // first screen row of the lower band
-  } cases[] = {{0, 384 + kBand}, {1, 384 + kBand}, {2, 384 + kBand - 8}, {25, 384 + kBand - 100}};
+  } cases[] = {{0, 384 + kBand},
+               {1, 384 + kBand},
+               {2, 384 + kBand - 8},
+               {25, 384 + kBand - 100},
+               {150, 384 + kBand - 600}};  // the content's top is above the screen
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
     showPage(c.position);
