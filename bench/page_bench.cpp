@@ -10,12 +10,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "base/pixels.h"
 #include "base/text.h"
+#include "bench/sample_entries.h"
 #include "drawing/second/family.h"
 #include "drawing/second/graphics.h"
 #include "maker/entry_file.h"
 #include "maker/page/page_composer.h"
+#include "maker/page/page_layout.h"
 #include "maker/page/page_files.h"
 #include "maker/page/picture_strip.h"
 #include "maker/page/status_fonts.h"
@@ -45,16 +49,7 @@ Memory peak_memory() {
 }
 
 maker::BillEntries sample_entries(int n) {
-  static const char* const kNames[] = {"李明-转账", "王芳-收款", "张伟-红包/e012", "刘洋-转账", "陈静-收款"};
-  static const char* const kAmounts[] = {"+200", "-35.5", "+1288.00", "-12345.67", "+6.6"};
-  maker::BillEntries entries;
-  for (int i = 0; i < n; ++i) {
-    char date[8];
-    std::snprintf(date, sizeof date, "%02d-%02d", 1 + i / 28 % 12, 1 + i % 28);
-    entries.push_back({page::program_dir() + "\\Src\\FaceImg\\face (" + std::to_string(1 + i % 100) + ").jpg",
-                       date, kNames[i % 5], kAmounts[i % 5], ""});
-  }
-  return entries;
+  return bench::sample_entries(n, page::program_dir() + "\\Src\\FaceImg");
 }
 
 bool write_file(const std::string& path, const base::Bytes& bytes) {
@@ -85,7 +80,7 @@ int64_t largest_content_list() {
   return good;
 }
 
-int bench() {
+int bench_all() {
   page::PageComposer composer;
   start(composer);
   std::printf("%8s %10s %12s %10s %12s %14s %14s %12s\n", "entries", "head ms", "content ms", "height",
@@ -104,6 +99,37 @@ int bench() {
     std::printf("%8d %10.1f %12.1f %10d %12.1f %14.1f %14.1f %12.1f%s\n", n, head_ms, content_ms, height,
                 content.size() / 1024.0, m.working_mb, m.pagefile_mb, canvas_mb,
                 head.empty() || content.empty() ? "  (no picture)" : "");
+    std::fflush(stdout);
+  }
+  // What the preview does: the screen's rows at a scroll position, drawn from the start (a refresh), after an
+  // arrow (one new row) and after a click in the track (a new screen), and the window averaged down to the
+  // preview's size.
+  std::printf("%8s %12s %10s %10s %12s %14s\n", "entries", "refresh ms", "arrow ms", "track ms", "shrink ms",
+              "peak work MB");
+  for (int n : {0, 11, 100, 1000, 5000}) {
+    const maker::BillEntries entries = sample_entries(n);
+    const int32_t below = page::metric(1) - page::metric(21);
+    composer.begin_rows();
+    int64_t t = now_ticks();
+    base::Pixels window = composer.content_window(entries, 0, below);
+    const double refresh_ms = ms_since(t);
+    double arrow_ms = 0;
+    for (int i = 1; i <= 10; ++i) {
+      t = now_ticks();
+      window = composer.content_window(entries, i * page::kRowHeight, below);
+      arrow_ms += ms_since(t) / 10;
+    }
+    t = now_ticks();
+    window = composer.content_window(entries, 10 * page::kRowHeight + below, below);
+    const double track_ms = ms_since(t);
+    std::vector<uint8_t> preview(310 * 456 * 4);
+    t = now_ticks();
+    base::shrink_pixels({reinterpret_cast<const uint8_t*>(window.argb.data()), window.width * 4, window.width,
+                         window.height},
+                        310, 456, preview.data(), 310 * 4);
+    const double shrink_ms = ms_since(t);
+    std::printf("%8d %12.1f %10.1f %10.1f %12.1f %14.1f\n", n, refresh_ms, arrow_ms, track_ms, shrink_ms,
+                peak_memory().working_mb);
     std::fflush(stdout);
   }
   // One entry whose content is 512 Ki characters, one whose amount is 10 MiB: the page shows a line of each.
@@ -166,5 +192,5 @@ int main(int argc, char** argv) {
     }
     return compose_file(entries, head, content);
   }
-  return bench();
+  return bench_all();
 }

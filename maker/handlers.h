@@ -10,6 +10,7 @@ namespace maker {
 void main_window_startup();  // the main window's load sequence, after its title, notice page and site text
 void on_refresh_clicked(rt::Event& e);  // 按钮_生成 "刷新预览"
 void on_preview_scroll(rt::Event& e);   // 纵向滚动条1 moved
+void on_preview_wheel(rt::Event& e);    // the wheel over the preview
 
 // Saving and copying the picture.
 void on_save_clicked(rt::Event& e);  // 按钮_生成2 "保存"

@@ -38,6 +38,7 @@ void exit_routine() {
   s.billEntries.clear();
   s.pageComposer.head().DeleteCanvas();
   s.pageComposer.content().DeleteCanvas();
+  s.pageComposer.begin_rows();
   page::digitStripA = {};
   page::stripCellsA.clear();
   page::digitStripB = {};

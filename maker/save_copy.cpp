@@ -62,13 +62,9 @@ bool put_on_clipboard(rt::Picture& picture) {
 base::Bytes compose_screen() {
   first::GpGraphics screen;
   if (!screen.CreateCanvas(page::metric(0), page::metric(1))) return {};
-  int position = rt::scroll_position(W, "纵向滚动条1");
-  if (position == 1) position = 0;
-  const float scale = state().previewScale;
-  // The scroll bar counts preview pixels; the page is drawn at full size.
-  const float offset = scale > 0 ? static_cast<float>(position) / scale : 0.0f;
+  // The content box holds the rows under the head at the bar's position, at full size.
   // A screen without either picture would not be the page: none is made.
-  const bool drawn = draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21)) - offset) &&
+  const bool drawn = draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21))) &&
                      draw_box_picture(screen, "图片框_头", 0);
   base::Bytes png = drawn ? screen.EncodeCanvas() : base::Bytes{};
   screen.DeleteCanvas();

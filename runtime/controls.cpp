@@ -314,6 +314,11 @@ void set_picture(const char* window, const char* control, const Bytes& png) {
     c->picture = png;
 }
 
+void set_picture_pixels(const char* window, const char* control, base::Pixels pixels) {
+  Control* c = need(window, control);
+  if (c && c->def.kind == Kind::PictureBox) setPictureBoxPixels(c, std::move(pixels));
+}
+
 first::GpBitmap* picture_image(const char* window, const char* control) {
   Control* c = need(window, control);
   return c && c->def.kind == Kind::PictureBox && c->image.IsLoaded() ? &c->image : nullptr;
@@ -371,6 +376,25 @@ void set_scroll_max(const char* window, const char* control, int value) {
   int low = 0, high = 0;
   GetScrollRange(c->hwnd, SB_CTL, &low, &high);
   SetScrollRange(c->hwnd, SB_CTL, low, std::max(low, value), TRUE);
+}
+
+void set_scroll_steps(const char* window, const char* control, double line, int page) {
+  if (Control* c = need(window, control)) {
+    c->lineStep = line;
+    c->pageStep = page;
+  }
+}
+
+void scroll_lines(const char* window, const char* control, int lines) {
+  Control* c = need(window, control);
+  if (!c || c->def.kind != Kind::VScrollBar) return;
+  const int before = GetScrollPos(c->hwnd, SB_CTL);
+  int after = before;
+  for (int i = 0; i < (lines < 0 ? -lines : lines); ++i)
+    after = scrollStep(c, lines < 0 ? SB_LINEUP : SB_LINEDOWN, after);
+  if (after == before) return;
+  SetScrollPos(c->hwnd, SB_CTL, after, TRUE);
+  dispatch(c, &Handlers::change);
 }
 
 int selected(const char* window, const char* control) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/pixels.h"
 #include "drawing/first/bitmap.h"
 #include "drawing/first/graphics.h"
 #include "runtime/window.h"
@@ -23,12 +24,16 @@ struct Control {
   HWND hwnd = nullptr;
   bool shown = true;  // its own visibility; a tab page that is not current still hides it
   Text tag;
-  Bytes picture;                             // picture box or button: the bytes it was given
-  first::GpBitmap image;                     // picture box: the decoded picture
-  HBITMAP bitmap = nullptr;                  // button: the picture it shows; picture box: it scaled
-  HIMAGELIST images = nullptr;               // list control
-  Text address;                              // browser
-  std::unique_ptr<first::GpGraphics> board;  // drawing board: its canvas
+  Bytes picture;                                // picture box or button: the bytes it was given
+  first::GpBitmap image;                        // picture box: the decoded picture
+  HBITMAP bitmap = nullptr;                     // button: the picture it shows; picture box: it scaled
+  HIMAGELIST images = nullptr;                  // list control
+  Text address;                                 // browser
+  std::unique_ptr<first::GpGraphics> board;     // drawing board: its canvas
+  base::Pixels pixels;                          // picture box: pixels it was given, under `image`
+  double lineStep = 0;                          // scroll bar: an arrow's step; 0: a fiftieth of the range
+  int pageStep = 0;                             // scroll bar: a click in the track; 0: a tenth of the range
+  int lineStart = 0, lines = 0, lineLast = -1;  // scroll bar: arrows in a row, from where they started
   ~Control();
 };
 
@@ -49,6 +54,7 @@ struct Window {
   std::vector<std::unique_ptr<Control>> controls;
   std::vector<MadeFont> fonts;
   std::vector<std::function<void()>> after;  // run_after's actions still to run
+  std::function<bool()> idle;                // run_when_idle's step
   ~Window();
 };
 
@@ -66,6 +72,8 @@ Control* lookup(const char* window, const char* control);
 void runHandler(Handler handler, Event& event, Control* raising);
 // Runs the control's handler with the control as the raising one.
 void dispatch(Control* control, Handler Handlers::*which, Event event = {});
+// Where a scroll bar's part (SB_LINEDOWN, ...) moves it from `pos`, within its range.
+int scrollStep(Control* bar, int code, int pos);
 // WM_COMMAND, WM_NOTIFY and scroll messages of child controls, wherever they arrive.
 bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result);
 
@@ -90,6 +98,7 @@ void registerShapeBox();
 void registerBrowser();
 void registerDrawingBoard();
 void setPictureBoxBytes(Control* control, const Bytes& png);
+void setPictureBoxPixels(Control* control, base::Pixels pixels);
 bool pictureBoxShows(Control* control);  // its picture is read and scaled to the box
 void setButtonPicture(Control* control, const Bytes& png);
 void setupListControl(Control* control);

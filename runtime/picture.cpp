@@ -49,13 +49,37 @@ bool plainCanvas(first::GpImage& canvas, int w, int h, COLORREF colour) {
   return w > 0 && h > 0 && canvas.Create(w, h, PixelFormat32bppARGB) && canvas.Clear(opaque(colour));
 }
 
+// The picture averaged down to w x h; false when it is not larger than that or its pixels cannot be read.
+bool shrunk(const first::GpBitmap& picture, int w, int h, first::GpBitmap& out) {
+  auto& source = const_cast<first::GpBitmap&>(picture);  // read only
+  if (picture.GetWidth() < w || picture.GetHeight() < h ||
+      (picture.GetWidth() == w && picture.GetHeight() == h))
+    return false;
+  Gdiplus::BitmapData in{}, to{};
+  if (!source.LockBits(nullptr, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, in)) return false;
+  const Gdiplus::Rect all(0, 0, w, h);
+  bool made = out.Create(w, h, PixelFormat32bppARGB) &&
+              out.LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, to);
+  if (made) {
+    made = base::shrink_pixels({static_cast<const uint8_t*>(in.Scan0), in.Stride,
+                                static_cast<int32_t>(in.Width), static_cast<int32_t>(in.Height)},
+                               w, h, static_cast<uint8_t*>(to.Scan0), to.Stride);
+    made = out.UnlockBits(to) && made;
+  }
+  source.UnlockBits(in);
+  return made;
+}
+
 }  // namespace
 
+// A larger picture is averaged down: GDI+'s own shrinking breaks thin lines and strokes up.
 HBITMAP stretchedBitmap(const first::GpBitmap& picture, int w, int h, COLORREF background) {
   first::GpImage canvas;
-  if (!picture.IsLoaded() || !plainCanvas(canvas, w, h, background) || !drawInto(canvas, picture, 0, 0, w, h))
-    return nullptr;
-  return canvas.GetHBITMAP(opaque(background));
+  if (!picture.IsLoaded() || !plainCanvas(canvas, w, h, background)) return nullptr;
+  first::GpBitmap small;
+  const bool drawn = shrunk(picture, w, h, small) ? drawInto(canvas, small, 0, 0, w, h)
+                                                  : drawInto(canvas, picture, 0, 0, w, h);
+  return drawn ? canvas.GetHBITMAP(opaque(background)) : nullptr;
 }
 
 HBITMAP stretchedBitmap(const first::GpBitmap& picture, COLORREF background) {

@@ -2,6 +2,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "runtime/internal.h"
@@ -17,6 +18,7 @@ constexpr const char* kOldProcProp = "OstrelOldProc";
 // accessibility tools) can find a control by the name it has in the window's table.
 constexpr const char* kNameProp = "ostrel.name";
 constexpr UINT kRunAfterMessage = WM_APP + 0x100;
+constexpr UINT_PTR kIdleTimer = 0x4F49;  // run_when_idle's
 
 std::vector<std::unique_ptr<Window>> live;
 // Windows and controls that are gone but may still be on the stack of a running handler.
@@ -133,6 +135,22 @@ bool requestClose(Window* w) {
   return true;
 }
 
+// The wheel goes to the control under the mouse that takes it, as Windows lets a user scroll what the mouse
+// is over; else to `fallback`. Null when neither takes it.
+Control* wheelTarget(LPARAM lp, Control* fallback) {
+  POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  HWND over = WindowFromPoint(p);
+  for (HWND h = over; h; h = GetParent(h))
+    if (Control* c = controlOf(h); c && c->def.on.wheel && IsWindowEnabled(h)) return c;
+  return fallback;
+}
+
+void wheel(Control* c, WPARAM wp) {
+  Event e;
+  e.delta = GET_WHEEL_DELTA_WPARAM(wp) > 0 ? 1 : -1;
+  dispatch(c, &Handlers::wheel, e);
+}
+
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   auto* w = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
@@ -151,6 +169,21 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     case kRunAfterMessage:
       runAfterActions(w);
       return 0;
+    case WM_TIMER:
+      if (wp != kIdleTimer) break;
+      // Timer messages come only when nothing else waits; a step that input is waiting for is put off.
+      if (GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE) >> 16) return 0;
+      if (!w->idle || !w->idle()) {
+        KillTimer(hwnd, kIdleTimer);
+        w->idle = nullptr;
+      }
+      return 0;
+    case WM_MOUSEWHEEL:  // the window itself has the focus, or a control passed the wheel on
+      if (Control* to = wheelTarget(lp, nullptr)) {
+        wheel(to, wp);
+        return 0;
+      }
+      break;
     case WM_KEYDOWN:  // the window itself has the focus: Tab goes to its first control
       if (isTabKey(wp)) {
         tabFocus(w, nullptr, GetKeyState(VK_SHIFT) < 0);
@@ -367,10 +400,9 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
       if (on.rightClick) return 0;
       break;
     case WM_MOUSEWHEEL:
-      if (on.wheel) {
-        Event e;
-        e.delta = GET_WHEEL_DELTA_WPARAM(wp) > 0 ? 1 : -1;
-        dispatch(c, &Handlers::wheel, e);
+      if (Control* to = wheelTarget(lp, on.wheel ? c : nullptr)) {
+        wheel(to, wp);
+        return 0;
       }
       break;
   }
@@ -378,19 +410,28 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   return CallWindowProcA(old, hwnd, message, wp, lp);
 }
 
-int scrollStep(HWND bar, int code, int pos) {
+}  // namespace
+
+int scrollStep(Control* bar, int code, int pos) {
   SCROLLINFO si{};
   si.cbSize = sizeof(si);
   si.fMask = SIF_ALL;
-  GetScrollInfo(bar, SB_CTL, &si);
+  GetScrollInfo(bar->hwnd, SB_CTL, &si);
   const int range = std::max(1, si.nMax - si.nMin);
-  const int line = std::max(1, range / 50), page = std::max(1, range / 10);
+  const double line = bar->lineStep > 0 ? bar->lineStep : std::max(1, range / 50);
+  const int page = bar->pageStep > 0 ? bar->pageStep : std::max(1, range / 10);
+  // Arrows in a row count lines from where the first of them started: a line that is no whole number of
+  // positions moves the bar by it on average, without drifting.
+  if ((code == SB_LINEUP || code == SB_LINEDOWN) && pos != bar->lineLast) {
+    bar->lineStart = pos;
+    bar->lines = 0;
+  }
   switch (code) {
     case SB_LINEUP:
-      pos -= line;
+      pos = bar->lineStart + static_cast<int>(std::lround(--bar->lines * line));
       break;
     case SB_LINEDOWN:
-      pos += line;
+      pos = bar->lineStart + static_cast<int>(std::lround(++bar->lines * line));
       break;
     case SB_PAGEUP:
       pos -= page;
@@ -411,10 +452,10 @@ int scrollStep(HWND bar, int code, int pos) {
     default:
       break;
   }
-  return std::clamp(pos, si.nMin, std::max(si.nMin, si.nMax));
+  pos = std::clamp(pos, si.nMin, std::max(si.nMin, si.nMax));
+  bar->lineLast = code == SB_LINEUP || code == SB_LINEDOWN ? pos : -1;
+  return pos;
 }
-
-}  // namespace
 
 Control::~Control() {
   if (bitmap) DeleteObject(bitmap);
@@ -548,7 +589,7 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
       Control* c = controlOf(reinterpret_cast<HWND>(lp));
       if (!c || c->def.kind != Kind::VScrollBar) return false;
       const int before = GetScrollPos(c->hwnd, SB_CTL);
-      const int after = scrollStep(c->hwnd, LOWORD(wp), before);
+      const int after = scrollStep(c, LOWORD(wp), before);
       if (after != before) {
         SetScrollPos(c->hwnd, SB_CTL, after, TRUE);
         dispatch(c, &Handlers::change);
@@ -635,6 +676,16 @@ int run_message_loop() {
   loopRunning = false;
   collectGarbage();
   return m.message == WM_QUIT ? static_cast<int>(m.wParam) : 0;
+}
+
+void run_when_idle(const char* window, std::function<bool()> step) {
+  Window* w = find_window(window);
+  if (!w || !w->hwnd) return;
+  w->idle = std::move(step);
+  if (w->idle)
+    SetTimer(w->hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
+  else
+    KillTimer(w->hwnd, kIdleTimer);
 }
 
 void run_after(const char* window, std::function<void()> action) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/pixels.h"
 #include "base/text.h"
 #include "drawing/first/bitmap.h"
 
@@ -122,6 +123,9 @@ HWND window_handle(const char* window);
 // Runs `action` once the message being handled is done with, the work a control does after its own
 // notification included (a combo box writes its item's text into its edit after telling of the change).
 void run_after(const char* window, std::function<void()> action);
+// Runs `step` whenever the window's thread has nothing else to do, one step at a time so that the user's
+// input goes first, until it gives false or another step is set in its place (an empty one stops it).
+void run_when_idle(const char* window, std::function<bool()> step);
 // Runs the message loop until no window of the run time is left; returns the exit code.
 int run_message_loop();
 
@@ -139,7 +143,9 @@ void set_picture(const char* window, const char* control, const Bytes& png);  //
 // Picture box: whether it shows its picture: the bytes were read and scaled to the box (a picture too large
 // to hold is not).
 bool shows_picture(const char* window, const char* control);
-// Picture box: the picture its bytes were read into, at full size; null when none.
+// Picture box: shows these pixels (no PNG in between); picture() then gives no bytes.
+void set_picture_pixels(const char* window, const char* control, base::Pixels pixels);
+// Picture box: the picture its bytes or pixels were read into, at full size; null when none.
 first::GpBitmap* picture_image(const char* window, const char* control);
 Text tag(const char* window, const char* control);
 void set_tag(const char* window, const char* control, const Text& value);
@@ -149,6 +155,11 @@ int scroll_position(const char* window, const char* control);
 void set_scroll_position(const char* window, const char* control, int value);
 int scroll_max(const char* window, const char* control);
 void set_scroll_max(const char* window, const char* control, int value);
+// How far an arrow and a click in the track move the bar; an arrow's step need not be a whole number of
+// positions. 0 keeps the default (a fiftieth and a tenth of the range).
+void set_scroll_steps(const char* window, const char* control, double line, int page);
+// Moves the bar as that many arrow clicks would (negative: up) and raises its change when it moved.
+void scroll_lines(const char* window, const char* control, int lines);
 int selected(const char* window, const char* control);  // combo item, list row or tab; -1: none
 void set_selected(const char* window, const char* control, int index);
 Text combo_item(const char* window, const char* control, int index);  // "" outside

@@ -1,5 +1,9 @@
 #include "maker/page/page_composer.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "drawing/second/brush.h"
 #include "drawing/second/font.h"
 #include "drawing/second/image.h"
@@ -58,8 +62,16 @@ void PageComposer::draw_head(Point origin, const StatusSettings& settings) {
   painter_.draw_status_bar(origin, settings);
 }
 
+// An avatar file as the rows draw it: shrunk to its square, or as read when it is no larger than that.
+struct Avatar {
+  second::Gp2Bitmap small;
+  second::Gp2Image face;
+};
+
 // What every row draws with, made once for a whole list: the fonts, brushes and mask are the same in each
-// row, and so are the widths of the characters they measure.
+// row, and so are the widths of the characters they measure. Each avatar file is read, decoded and shrunk
+// once: a large picture on many rows costs as on one. The user may change a file between two pictures, so
+// nothing outlives the list's drawing.
 struct PageComposer::RowStyle {
   PageFont small = page_font(row_font_small, 36);
   PageFont title = page_font(row_font_title, 44);
@@ -69,34 +81,52 @@ struct PageComposer::RowStyle {
   second::Gp2Pen separator;
   second::Gp2Image mask;
   CharacterWidths widths;
+  std::map<Text, std::unique_ptr<Avatar>> avatars;
   RowStyle() {
     separator.Create(kSeparator, 1.0f, 0);
     mask.CreateFromBytes(page_resource("AVATAR_MASK"));
   }
+  const Avatar& avatar(const Text& path) {
+    std::unique_ptr<Avatar>& a = avatars[path];
+    if (a) return *a;
+    if (avatars.size() > kKeptAvatars) {  // a list of many faces keeps the last few only
+      avatars.clear();
+      return avatar(path);
+    }
+    a = std::make_unique<Avatar>();
+    a->face.CreateFromBytes(read_file_bytes(path));
+    if (a->face.IsLoaded() && shrink_picture(a->face, 119, 119, a->small)) a->face.Dispose();
+    return *a;
+  }
+  static constexpr size_t kKeptAvatars = 64;
 };
+
+// A row as the window draws it, kept with the entry it shows.
+struct PageComposer::DrawnRow {
+  size_t index = 0;
+  maker::BillEntry entry;
+  std::vector<uint32_t> pixels;  // 1242 x 197, top row first
+};
+
+PageComposer::PageComposer() = default;
+PageComposer::~PageComposer() = default;
 
 int32_t PageComposer::draw_row(Point origin, const Text& avatar, const Text& lower, const Text& upper,
                                const Text& amount, const Text&) {
   RowStyle style;
-  return draw_row(style, origin, avatar, lower, upper, amount);
+  return draw_row(style, content_, origin, avatar, lower, upper, amount);
 }
 
-int32_t PageComposer::draw_row(RowStyle& style, Point origin, const Text& avatar, const Text& lower,
-                               const Text& upper, const Text& amount) {
-  Gp2Graphics& g = content_;
+int32_t PageComposer::draw_row(RowStyle& style, Gp2Graphics& g, Point origin, const Text& avatar,
+                               const Text& lower, const Text& upper, const Text& amount) {
   const int32_t x = origin.x, y = origin.y;
   g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
 
-  // The avatar file is read anew for each row: the user may change it between two pictures.
-  second::Gp2Image face;
-  face.CreateFromBytes(read_file_bytes(avatar));
-  if (face.IsLoaded()) {
-    second::Gp2Bitmap small;
-    if (shrink_picture(face, 119, 119, small))
-      g.DrawImageAt(&small, static_cast<float>(x + 38), static_cast<float>(y + 36));
-    else
-      g.DrawImageRect(&face, static_cast<float>(x + 38), static_cast<float>(y + 36), 119, 119);
-  }
+  const Avatar& face = style.avatar(avatar);
+  if (face.small.IsLoaded())
+    g.DrawImageAt(&face.small, static_cast<float>(x + 38), static_cast<float>(y + 36));
+  else if (face.face.IsLoaded())
+    g.DrawImageRect(&face.face, static_cast<float>(x + 38), static_cast<float>(y + 36), 119, 119);
   if (style.mask.IsLoaded())
     g.DrawImageAt(&style.mask, static_cast<float>(x + 38), static_cast<float>(y + 36));
 
@@ -148,10 +178,107 @@ Bytes PageComposer::make_content_picture(const maker::BillEntries& entries, int3
   RowStyle style;
   int32_t y = 0;
   for (const maker::BillEntry& e : entries)
-    y += draw_row(style, {0, y}, e.avatar, e.date, e.content, e.amount);
+    y += draw_row(style, content_, {0, y}, e.avatar, e.date, e.content, e.amount);
   Bytes png = encode_canvas_png(content_);
   if (!png.empty()) out_height = height;
   return png;
+}
+
+void PageComposer::begin_rows() {
+  style_.reset();
+  rows_.clear();
+  row_.DeleteCanvas();
+}
+
+namespace {
+
+// Rows kept between two windows: three screens' worth, so that scrolling back and forth draws little.
+constexpr size_t kKeptRows = 36;
+
+bool same_entry(const maker::BillEntry& a, const maker::BillEntry& b) {
+  return a.avatar == b.avatar && a.date == b.date && a.content == b.content && a.amount == b.amount;
+}
+
+}  // namespace
+
+const PageComposer::DrawnRow* PageComposer::kept_row(const maker::BillEntries& entries, size_t index) {
+  for (auto it = rows_.begin(); it != rows_.end(); ++it)
+    if ((*it)->index == index && same_entry((*it)->entry, entries[index])) {
+      std::rotate(it, it + 1, rows_.end());  // used last
+      return rows_.back().get();
+    }
+  return nullptr;
+}
+
+const PageComposer::DrawnRow* PageComposer::row_pixels(const maker::BillEntries& entries, size_t index) {
+  if (const DrawnRow* kept = kept_row(entries, index)) return kept;
+  const maker::BillEntry& e = entries[index];
+  if (!has_canvas(row_) && !row_.CreateCanvas(metric(0), kRowHeight)) return nullptr;
+  const CanvasPixels p = canvas_pixels(row_);
+  if (!p.bits) return nullptr;
+  if (!style_) style_ = std::make_unique<RowStyle>();
+  // Drawn at the top of its own canvas, a row is the same as in the content picture: nothing a row draws
+  // reaches past its 197 pixels.
+  fill_canvas(row_, kBackground);
+  draw_row(*style_, row_, {0, 0}, e.avatar, e.date, e.content, e.amount);
+  GdiFlush();
+  std::unique_ptr<DrawnRow> drawn =
+      rows_.size() >= kKeptRows ? std::move(rows_.front()) : std::make_unique<DrawnRow>();
+  if (rows_.size() >= kKeptRows) rows_.erase(rows_.begin());
+  drawn->index = index;
+  drawn->entry = e;
+  drawn->pixels.resize(static_cast<size_t>(p.width) * kRowHeight);
+  for (int32_t y = 0; y < kRowHeight; ++y) {
+    const auto* from =
+        reinterpret_cast<const uint32_t*>(p.bits + static_cast<ptrdiff_t>(p.height - 1 - y) * p.stride);
+    uint32_t* to = drawn->pixels.data() + static_cast<size_t>(y) * p.width;
+    for (int32_t x = 0; x < p.width; ++x) to[x] = from[x] | 0xFF000000u;  // the canvas keeps no alpha
+  }
+  rows_.push_back(std::move(drawn));
+  return rows_.back().get();
+}
+
+bool PageComposer::draw_next_row(const maker::BillEntries& entries, int32_t offset, int32_t height) {
+  const int64_t first = std::max<int64_t>(0, offset - height) / kRowHeight;
+  const int64_t shown = std::max<int64_t>(0, offset) / kRowHeight;
+  const int64_t end = std::min<int64_t>(static_cast<int64_t>(entries.size()),
+                                        (static_cast<int64_t>(offset) + 2 * height) / kRowHeight + 1);
+  // Below the screen first: a list is mostly read downwards. Never more than the rows kept, or the rows on
+  // the screen would make way.
+  std::vector<int64_t> wanted;
+  for (int64_t i = shown; i < end; ++i) wanted.push_back(i);
+  for (int64_t i = shown - 1; i >= first; --i) wanted.push_back(i);
+  if (wanted.size() > kKeptRows) wanted.resize(kKeptRows);
+  for (int64_t i : wanted) {
+    bool kept = false;
+    for (const auto& row : rows_)
+      kept = kept || (row->index == static_cast<size_t>(i) && same_entry(row->entry, entries[i]));
+    if (kept) continue;
+    row_pixels(entries, static_cast<size_t>(i));
+    return true;
+  }
+  return false;
+}
+
+base::Pixels PageComposer::content_window(const maker::BillEntries& entries, int32_t offset, int32_t height) {
+  base::Pixels window;
+  window.width = metric(0);
+  window.height = std::max(0, height);
+  window.argb.assign(static_cast<size_t>(window.width) * window.height, kBackground);
+  offset = std::max(0, offset);
+  const int64_t first = offset / kRowHeight;
+  for (int64_t index = first; index < static_cast<int64_t>(entries.size()); ++index) {
+    const int64_t top = index * kRowHeight - offset;  // the row's top on the window
+    if (top >= window.height) break;
+    const DrawnRow* row = row_pixels(entries, static_cast<size_t>(index));
+    if (!row) continue;  // no canvas for it: left white
+    const int32_t from = static_cast<int32_t>(std::max<int64_t>(0, -top));
+    const int32_t to = static_cast<int32_t>(std::min<int64_t>(kRowHeight, window.height - top));
+    std::copy(row->pixels.begin() + static_cast<ptrdiff_t>(from) * window.width,
+              row->pixels.begin() + static_cast<ptrdiff_t>(to) * window.width,
+              window.row(static_cast<int32_t>(top + from)));
+  }
+  return window;
 }
 
 }  // namespace page

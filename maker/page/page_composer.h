@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/bytes.h"
+#include "base/pixels.h"
 #include "base/text.h"
 #include "drawing/second/graphics.h"
 #include "maker/bill_entry.h"
@@ -15,7 +18,6 @@ namespace page {
 
 class PageComposer {
  public:
-  PageComposer() = default;
   // One composer draws the page for the program's life; its canvases are not shared.
   PageComposer(const PageComposer&) = delete;
   PageComposer& operator=(const PageComposer&) = delete;
@@ -40,17 +42,37 @@ class PageComposer {
   // canvas (or its encoding) to be made gives no picture and a height of 0.
   Bytes make_content_picture(const maker::BillEntries& entries, int32_t& out_height);
 
+  // The part of the content that a screen shows when the content is scrolled up by `offset` pixels: 1242 x
+  // `height` opaque pixels, the same as those rows of the content picture; white below the last row. Only the
+  // rows on it are drawn, each once until begin_rows: a list of any length costs as one screen.
+  base::Pixels content_window(const maker::BillEntries& entries, int32_t offset, int32_t height);
+  // Draws one row of the screens just below and above that window that is not kept yet, so that the next
+  // scroll finds it ready; false when there is none left to draw.
+  bool draw_next_row(const maker::BillEntries& entries, int32_t offset, int32_t height);
+  // Forgets the rows and avatars drawn so far, so the next window reads the files and the font anew.
+  void begin_rows();
+
   Gp2Graphics& head() { return head_; }
   Gp2Graphics& content() { return content_; }
 
+  PageComposer();
+  ~PageComposer();
+
  private:
   struct RowStyle;
-  int32_t draw_row(RowStyle& style, Point origin, const Text& avatar, const Text& lower, const Text& upper,
-                   const Text& amount);
+  struct DrawnRow;
+  int32_t draw_row(RowStyle& style, Gp2Graphics& g, Point origin, const Text& avatar, const Text& lower,
+                   const Text& upper, const Text& amount);
+  // Row `index`'s pixels, drawn now unless they are kept from before for the same entry.
+  const DrawnRow* row_pixels(const maker::BillEntries& entries, size_t index);
+  const DrawnRow* kept_row(const maker::BillEntries& entries, size_t index);
 
   Gp2Graphics head_;
   Gp2Graphics content_;
   StatusBarPainter painter_;
+  Gp2Graphics row_;  // one row's canvas, for the window
+  std::unique_ptr<RowStyle> style_;
+  std::vector<std::unique_ptr<DrawnRow>> rows_;  // the most recently used last
 };
 
 }  // namespace page

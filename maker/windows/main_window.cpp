@@ -83,7 +83,7 @@ const rt::WindowDef MainWindow{
 
         // The phone frame holds the preview pictures and their scroll bar. A later control lies above an
         // earlier one: the head comes after the content, so the content scrolled under it stays covered.
-        {"外形框3", K::ShapeBox, 552, 8, 328, 552},
+        {"外形框3", K::ShapeBox, 552, 8, 328, 552, nullptr, "", {}, {}, {.wheel = on_preview_wheel}},
         {"图片框_内容", K::PictureBox, 16, 104, 120, 88, "外形框3"},
         {"图片框_头", K::PictureBox, 16, 8, 120, 88, "外形框3"},
         {"纵向滚动条1", K::VScrollBar, 141, 80, 18, 144, "外形框3", "", {}, {}, {.change = on_preview_scroll}},

@@ -5,6 +5,24 @@ namespace rt {
 
 namespace {
 
+// Opaque pixels averaged down to w x h as a DIB section; null when they are no larger than that.
+HBITMAP shrunkBitmap(const base::Pixels& p, int w, int h) {
+  if (p.width < w || p.height < h || (p.width == w && p.height == h)) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!dib) return nullptr;
+  const base::PixelView from{reinterpret_cast<const uint8_t*>(p.argb.data()), p.width * 4, p.width, p.height};
+  if (base::shrink_pixels(from, w, h, static_cast<uint8_t*>(bits), w * 4)) return dib;
+  DeleteObject(dib);
+  return nullptr;
+}
+
 // Scaled once per picture and size; a scroll only moves the box and blits. False when there is no picture
 // or it cannot be scaled (a picture too large for the memory left).
 bool scaleForBox(Control* c) {
@@ -14,7 +32,8 @@ bool scaleForBox(Control* c) {
   if (c->bitmap) GetObjectA(c->bitmap, sizeof(shown), &shown);
   if (!c->bitmap || shown.bmWidth != r.right || shown.bmHeight != r.bottom) {
     if (c->bitmap) DeleteObject(c->bitmap);
-    c->bitmap = stretchedBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
+    c->bitmap = c->pixels.argb.empty() ? nullptr : shrunkBitmap(c->pixels, r.right, r.bottom);
+    if (!c->bitmap) c->bitmap = stretchedBitmap(c->image, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
   }
   return c->bitmap != nullptr;
 }
@@ -58,6 +77,20 @@ void registerPictureBox() {
 void setPictureBoxBytes(Control* c, const Bytes& png) {
   c->picture = png;
   c->image.CreateFromBytes(png);  // bytes that are no picture leave it empty
+  c->pixels = {};
+  if (c->bitmap) DeleteObject(c->bitmap);
+  c->bitmap = nullptr;
+  if (c->hwnd) InvalidateRect(c->hwnd, nullptr, FALSE);
+}
+
+void setPictureBoxPixels(Control* c, base::Pixels pixels) {
+  c->image.Dispose();  // before the pixels it is made over go
+  c->picture.clear();
+  c->pixels = std::move(pixels);
+  base::Pixels& p = c->pixels;
+  if (p.width > 0 && p.height > 0 && p.argb.size() == static_cast<size_t>(p.width) * p.height)
+    c->image.Create2(p.width, p.height, PixelFormat32bppARGB, p.width * 4,
+                     reinterpret_cast<BYTE*>(p.argb.data()));
   if (c->bitmap) DeleteObject(c->bitmap);
   c->bitmap = nullptr;
   if (c->hwnd) InvalidateRect(c->hwnd, nullptr, FALSE);

@@ -137,21 +137,19 @@ TEST_F(Keeping, EntryFileTooLargeToHoldIsRefusedAndLeftAsItWas) {
   EXPECT_TRUE(Get(kEntryFile) == huge) << "the entry file changed";
 }
 
-TEST_F(Keeping, ListTooLongToDrawIsNeitherSavedNorCopied) {
+TEST_F(Keeping, VeryLongListIsShownSavedAndCopiedToItsLastRow) {
   std::string entries;
   for (int i = 0; i < 2500; ++i) entries += "p|x|03-07|x|李明-转账|x|" + std::to_string(i) + "\r\n";
   ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, entries));
-  ASSERT_NO_FATAL_FAILURE(PressStart());
-  EXPECT_NE(Answer("2500", IDOK), "") << "the preview does not say it cannot show the list";
-  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
-  click(Control("按钮_生成2"));
-  std::string said = Answer("截图没有生成", IDOK);
-  EXPECT_EQ(said.find("保存成功！"), std::string::npos) << said;
-  EXPECT_EQ(dialog(pid(), [](HWND d) { return text_of(d) == "保存超高清截图"; }), nullptr)
-      << "a save dialog was opened for a picture that cannot be made";
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  press_key(Control("纵向滚动条1"), VK_END);
+  ASSERT_NO_FATAL_FAILURE(Save(Path("long.png")));
+  const Pixels screen = SavedPicture("long.png");
+  // The last row's separator lies four pixels above the screen's bottom, which is painted white.
+  EXPECT_EQ(screen.at(600, kPageHeight - 4), 0xCCCCCCu);
+  for (int y : {kPageHeight - 3, kPageHeight - 1}) EXPECT_EQ(screen.at(600, y), 0xFFFFFFu) << y;
   click(Control("按钮_生成1"));
-  said = Answer("截图没有生成", IDOK);
-  EXPECT_EQ(said.find("复制成功！"), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(Dismiss("复制成功"));
   ASSERT_NO_FATAL_FAILURE(Close());
   EXPECT_EQ(Get(kEntryFile), entries);
 }

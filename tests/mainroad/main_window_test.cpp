@@ -8,8 +8,10 @@
 #include "base/text.h"
 #include "drawing/first/file_dialog.h"
 #include "drawing/second/font_family.h"
+#include "main_window_fixture.h"
 #include "maker/handlers.h"
 #include "maker/program.h"
+#include "maker/save_copy.h"
 #include "maker/settings.h"
 #include "maker/windows/main_window.h"
 #include "runtime/data.h"
@@ -18,60 +20,15 @@
 #include "support/pictures.h"
 #include "support/support.h"
 
-namespace {
+using namespace mainroad;
 
-const char* const W = "MainWindow";
+namespace {
 constexpr const char* kChecks[] = {"选择框_电量_充电中", "选择框_电量_显示百分比", "选择框_IOS8_锁定",
                                    "选择框_IOS8_360",    "选择框_IOS8_GPS",        "选择框_IOS8_闹钟"};
 constexpr const char* kKeys[] = {"Phone_Time",          "Phone_Power",  "Phone_Power_Charging",
                                  "Phone_Power_ShowNum", "Phone_Signal", "Phone_Network",
                                  "Phone_Font",          "Phone_Lock",   "Phone_360",
                                  "Phone_GPS",           "Phone_Alarm",  "Phone_Operator"};
-
-base::Text ini(const char* key) {
-  return rt::ini_read(maker::config_path(), "IOS8", key, "<missing>");
-}
-
-// Each test opens the main window as a start does, against the Config.ini it set up, and closes it.
-struct MainWindowTest : testing::Test {
-  static void SetUpTestSuite() {
-    test::useScratchProgramFolder();
-    maker::start_program();
-  }
-  void SetUp() override { DeleteFileA(maker::config_path().c_str()); }
-  void open() { ASSERT_NE(rt::load_window(maker::MainWindow), nullptr); }
-  void close() {
-    if (rt::is_loaded(W)) rt::close_window(W);
-  }
-  void TearDown() override {
-    close();
-    rt::set_menu_answerer({});
-    rt::set_dialog_answerer({});
-    maker::state().billEntries.clear();
-    DeleteFileA(maker::config_path().c_str());
-    DeleteFileA((rt::program_dir() + "\\log_bill_android.txt").c_str());
-  }
-};
-
-HWND handle(const char* control) {
-  return rt::control_handle(W, control);
-}
-
-// A key pressed and let go on a window, as the keyboard sends it to the window with the focus.
-void press(HWND target, int key) {
-  SendMessageA(target, WM_KEYDOWN, key, 1);
-  SendMessageA(target, WM_KEYUP, key, 0xC0000001);
-  test::pump(1, 0);
-}
-
-// Rows of one avatar, as many as asked, and no entry file whose rows the window would add.
-void fillList(int rows) {
-  DeleteFileA((rt::program_dir() + "\\log_bill_android.txt").c_str());
-  const base::Text avatar = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";
-  maker::state().billEntries.clear();
-  for (int i = 0; i < rows; ++i)
-    maker::state().billEntries.push_back({avatar, "03-07", "李明-转账", std::to_string(100 + i), ""});
-}
 
 }  // namespace
 
@@ -189,28 +146,28 @@ TEST_F(MainWindowTest, FaceChosenThroughCustomIsShownDrawnStoredAndKeptAfterARes
   const first::DialogCalls saved = first::dialogCalls();
   fillList(3);
   open();
-  const base::Bytes builtIn = rt::picture(W, "图片框_内容");
+  const base::Bytes builtIn = maker::compose_screen();
   const base::Text face = installedFace();
   if (face.empty()) GTEST_SKIP() << "no installed face to choose";
   pickedFace = face;
   chooseCustomFont(PickFace);
   EXPECT_EQ(rt::text(W, kFontCombo), face);
-  const base::Bytes drawn = rt::picture(W, "图片框_内容");
+  const base::Bytes drawn = maker::compose_screen();
   EXPECT_NE(drawn, builtIn) << "the page is still drawn with the built-in font";
   test::click(W, "按钮_生成");  // the next refresh keeps the face
   EXPECT_EQ(rt::text(W, kFontCombo), face);
-  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+  EXPECT_EQ(maker::compose_screen(), drawn);
 
   chooseCustomFont(CancelFontDialog);  // cancelled: the former choice stays
   EXPECT_EQ(rt::text(W, kFontCombo), face);
-  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+  EXPECT_EQ(maker::compose_screen(), drawn);
   close();
   EXPECT_EQ(ini("Phone_Font"), face);
 
   fillList(3);
   open();
   EXPECT_EQ(rt::text(W, kFontCombo), face);
-  EXPECT_EQ(rt::picture(W, "图片框_内容"), drawn);
+  EXPECT_EQ(maker::compose_screen(), drawn);
   first::dialogCalls() = saved;
 }
 
@@ -244,165 +201,6 @@ TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
   RemoveDirectoryA(scratch.c_str());
   EXPECT_NE(told.find("Config.ini"), base::Text::npos);
   EXPECT_EQ(ini("Phone_Time"), "8:00");
-}
-
-namespace {
-RECT placed(const char* control) {
-  return rt::geometry(W, control);
-}
-int heightOf(const RECT& r) {
-  return r.bottom - r.top;
-}
-}  // namespace
-
-TEST_F(MainWindowTest, PreviewFitsThePhoneFrameAndFollowsTheScrollBar) {
-  open();
-  const RECT frame = placed("外形框3"), head = placed("图片框_头"), bar = placed("纵向滚动条1");
-  const float scale = maker::state().previewScale;
-  EXPECT_FLOAT_EQ(scale, heightOf(frame) / 2208.0f);
-  EXPECT_EQ(heightOf(head), static_cast<int>(384 * scale));
-  EXPECT_EQ(head.right, bar.left);
-  EXPECT_LE(bar.bottom, heightOf(frame)) << "the scroll bar's arrow must stay inside the frame";
-  // The content picture's tag holds its shown height: a page of at least 2016 rows of pixels.
-  EXPECT_GE(base::toInt(rt::tag(W, "图片框_内容")), static_cast<int>(2016 * scale));
-}
-
-namespace {
-// The control the window manager finds at a point of the phone frame: the one on top there.
-HWND topmostAt(int x, int y) {
-  return ChildWindowFromPointEx(handle("外形框3"), POINT{x, y}, CWP_SKIPINVISIBLE);
-}
-
-// What the screen shows where the head is, once the window has painted what it was told to.
-test::Decoded headOnScreen() {
-  test::pump();
-  RECT r;
-  GetWindowRect(handle("图片框_头"), &r);
-  test::Decoded shown;
-  EXPECT_TRUE(test::grabScreen(r, shown));
-  return shown;
-}
-
-// The head covers whatever of the content lies under it: the window manager finds it on top, and the screen
-// shows it as it was before the content moved.
-void expectHeadOnTop(const test::Decoded& before) {
-  const RECT head = placed("图片框_头"), content = placed("图片框_内容");
-  for (int y : {1, heightOf(head) / 2, heightOf(head) - 1}) {
-    if (content.top > y) continue;
-    EXPECT_EQ(topmostAt(head.right / 2, y), handle("图片框_头")) << "y " << y;
-  }
-  const test::Decoded now = headOnScreen();
-  ASSERT_EQ(now.pixels.size(), before.pixels.size());
-  size_t changed = 0;
-  for (size_t i = 0; i < now.pixels.size(); ++i) changed += now.pixels[i] != before.pixels[i];
-  EXPECT_LE(changed, now.pixels.size() / 100) << "of " << now.pixels.size() << " pixels of the head";
-}
-}  // namespace
-
-TEST_F(MainWindowTest, ScrollBarKeysMoveTheContentUnderTheHead) {
-  fillList(10);  // a scroll range of 48: one line a step
-  open();
-  const int head = heightOf(placed("图片框_头"));
-  const test::Decoded shownHead = headOnScreen();
-  struct Case {
-    int key, position, offset;
-  } cases[] = {{VK_HOME, 0, 0}, {VK_DOWN, 1, 0}, {VK_DOWN, 2, 2}, {VK_END, 48, 48}, {VK_UP, 47, 47}};
-  for (const auto& c : cases) {
-    test::press(W, "纵向滚动条1", c.key);
-    SCOPED_TRACE(c.position);
-    EXPECT_EQ(rt::scroll_position(W, "纵向滚动条1"), c.position);
-    EXPECT_EQ(placed("图片框_内容").top, head - c.offset);
-    expectHeadOnTop(shownHead);
-  }
-  test::click(W, "按钮_生成");  // a refresh keeps the place and the head on top
-  EXPECT_EQ(placed("图片框_内容").top, head - 47);
-  expectHeadOnTop(shownHead);
-}
-
-namespace {
-BOOL WINAPI SaveToScratch(LPOPENFILENAMEA o) {
-  lstrcpynA(o->lpstrFile, (rt::program_dir() + "\\saved.png").c_str(), static_cast<int>(o->nMaxFile));
-  return TRUE;
-}
-}  // namespace
-
-TEST_F(MainWindowTest, AtTheEndOfTheScrollBarTheLastRowIsSeenAndSavedWhole) {
-  const first::DialogCalls saved = first::dialogCalls();
-  rt::set_dialog_answerer(
-      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
-  for (int rows : {10, 13}) {
-    SCOPED_TRACE(rows);
-    fillList(rows);
-    open();
-    const test::Decoded shownHead = headOnScreen();
-    test::press(W, "纵向滚动条1", VK_END);
-    const int position = rt::scroll_position(W, "纵向滚动条1");
-    EXPECT_GT(position, 0);
-    const RECT frame = placed("外形框3"), content = placed("图片框_内容");
-    EXPECT_LE(content.bottom, heightOf(frame)) << "the content's bottom is below the phone frame";
-    expectHeadOnTop(shownHead);
-
-    first::dialogCalls().save = first::dialogCalls().savePreview = SaveToScratch;
-    test::click(W, "按钮_生成2");
-    base::Bytes file;
-    ASSERT_TRUE(rt::read_file(rt::program_dir() + "\\saved.png", file));
-    test::Decoded screen, rowsPicture;
-    ASSERT_TRUE(test::decode(file, screen));
-    ASSERT_TRUE(test::decode(rt::picture(W, "图片框_内容"), rowsPicture));
-    ASSERT_EQ(screen.h, 2208);
-    // The content lies at 384 minus the position in page pixels; its last row is on the screen, pixel for
-    // pixel.
-    const int top = 384 - static_cast<int>(position / maker::state().previewScale);
-    const int last = 197 * (rows - 1);
-    ASSERT_LE(top + rowsPicture.h, screen.h) << "the last row is cut off";
-    int differing = 0;
-    for (int y = last; y < rowsPicture.h; ++y)
-      for (int x : {20, 300, 621, 1000, 1220}) differing += screen.at(x, top + y) != rowsPicture.at(x, y);
-    EXPECT_EQ(differing, 0);
-    close();
-    DeleteFileA((rt::program_dir() + "\\saved.png").c_str());
-  }
-  first::dialogCalls() = saved;
-}
-
-namespace {
-// The user right-clicks the list and picks a menu item; the list tells of the click itself.
-void useListMenu(const char* item, int row) {
-  rt::set_menu_answerer([item](const rt::MenuDef& menu) {
-    for (size_t i = 0; i < menu.items.size(); ++i)
-      if (base::Text(menu.items[i].caption) == item) return static_cast<int>(i);
-    return -1;
-  });
-  test::rightClick(W, "超级列表框1", row);
-  rt::set_menu_answerer({});
-}
-}  // namespace
-
-TEST_F(MainWindowTest, ShorterListWhileScrolledPutsTheContentUnderTheHead) {
-  rt::set_dialog_answerer(
-      [](const base::Text&, const base::Text&, const base::Text&) { return rt::DialogAnswer{}; });
-  struct Case {
-    const char* item;
-    int times, rowsLeft;
-  } cases[] = {{"全部删除", 1, 0}, {"删除", 3, 10}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.item);
-    fillList(13);
-    open();
-    const test::Decoded shownHead = headOnScreen();
-    test::press(W, "纵向滚动条1", VK_END);
-    ASSERT_GT(rt::scroll_position(W, "纵向滚动条1"), 100);
-    for (int i = 0; i < c.times; ++i) useListMenu(c.item, 0);
-    ASSERT_EQ(static_cast<int>(maker::state().billEntries.size()), c.rowsLeft);
-    const int position = rt::scroll_position(W, "纵向滚动条1");
-    EXPECT_LE(position, rt::scroll_max(W, "纵向滚动条1"));
-    EXPECT_EQ(placed("图片框_内容").top, heightOf(placed("图片框_头")) - position);
-    EXPECT_LE(placed("图片框_内容").bottom - heightOf(placed("外形框3")), 0);
-    EXPECT_GE(placed("图片框_内容").bottom, heightOf(placed("外形框3")) - 1)
-        << "a grey gap under the content";
-    expectHeadOnTop(shownHead);
-    close();
-  }
 }
 
 TEST_F(MainWindowTest, TabAndShiftTabMoveTheFocusInTheOrderOfTheTable) {
@@ -446,12 +244,6 @@ TEST_F(MainWindowTest, SignalOrBatteryThatIsNoNumberIsDrawnAsZero) {
   }
 }
 
-namespace {
-base::Text entryFile() {
-  return rt::program_dir() + "\\log_bill_android.txt";
-}
-}  // namespace
-
 TEST_F(MainWindowTest, DamagedConfigStillOpensWithTheDesignValues) {
   base::Bytes junk(4096);
   for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i * 37 + 11);
@@ -459,35 +251,4 @@ TEST_F(MainWindowTest, DamagedConfigStillOpensWithTheDesignValues) {
   open();
   EXPECT_EQ(rt::text(W, "编辑框_电量"), "98");
   EXPECT_FALSE(rt::picture(W, "图片框_头").empty());
-}
-
-TEST_F(MainWindowTest, ListTooLongForThePreviewStillOpensAndSavesItUnchanged) {
-  base::Bytes before;
-  const bool hadFile = rt::read_file(entryFile(), before);
-  base::Text text;
-  const base::Text avatar = rt::program_dir() + "\\Src\\FaceImg\\face (3).jpg";
-  for (int i = 0; i < 2500; ++i) text += avatar + "|x|03-07|x|李明-转账|x|" + std::to_string(i) + "\r\n";
-  ASSERT_TRUE(rt::write_file(entryFile(), base::bytesOf(text)));
-  maker::state().billEntries.clear();
-  std::vector<base::Text> told;
-  rt::set_dialog_answerer([&](const base::Text& text, const base::Text&, const base::Text&) {
-    told.push_back(text);
-    return rt::DialogAnswer{};
-  });
-  open();
-  EXPECT_EQ(maker::state().billEntries.size(), 2500u);
-  EXPECT_FALSE(rt::picture(W, "图片框_头").empty());  // the head is still drawn
-  // The preview says it cannot show the list (checked without stopping: the entry file is put back below).
-  EXPECT_EQ(told.size(), 1u);
-  EXPECT_NE(told.empty() ? base::Text::npos : told[0].find("2500"), base::Text::npos);
-  close();
-  rt::set_dialog_answerer({});
-  base::Bytes after;
-  ASSERT_TRUE(rt::read_file(entryFile(), after));
-  EXPECT_EQ(base::textOf(after), text);
-  maker::state().billEntries.clear();
-  if (hadFile)
-    rt::write_file(entryFile(), before);
-  else
-    DeleteFileA(entryFile().c_str());
 }

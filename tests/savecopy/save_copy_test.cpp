@@ -27,10 +27,10 @@ uint32_t contentColour(int y) {
   return y < kBand ? kUpperColour : kLowerColour;
 }
 
-// The two preview pictures at full size, the preview at a quarter of it, scrolled to `position`.
+// The two preview pictures at full size: the head, and the rows under it at the bar's position.
 void showPage(int position) {
   rt::set_picture(kWin, "图片框_头", test::solidPng(1242, 384, kHeadColour));
-  rt::set_picture(kWin, "图片框_内容", test::bandedPng(1242, 3000, contentColour));
+  rt::set_picture(kWin, "图片框_内容", test::bandedPng(1242, 1824, contentColour));
   maker::state().previewScale = 0.25f;
   rt::set_scroll_max(kWin, "纵向滚动条1", 1000);
   rt::set_scroll_position(kWin, "纵向滚动条1", position);
@@ -38,31 +38,21 @@ void showPage(int position) {
 
 using ComposeTest = test::MainWindowTest;
 
-TEST_F(ComposeTest, OneScreenAtFullSizeWithTheContentWhereTheScrollBarShowsIt) {
-  // Scroll positions are preview pixels: 25 at a quarter scale moves the content up 100 page pixels.
-  // Position 1 is the bar's rest, as 0.
-  const struct {
-    int position;
-    int boundary;  // first screen row of the lower band
-  } cases[] = {{0, 384 + kBand},
-               {1, 384 + kBand},
-               {2, 384 + kBand - 8},
-               {25, 384 + kBand - 100},
-               {150, 384 + kBand - 600}};  // the content's top is above the screen
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.position);
-    showPage(c.position);
-    ASSERT_EQ(rt::scroll_position(kWin, "纵向滚动条1"), c.position);
+TEST_F(ComposeTest, OneScreenAtFullSizeWithTheContentBoxUnderTheHead) {
+  // The content box already holds what the bar shows: the screen is the same wherever the bar is.
+  for (int position : {0, 1, 25, 150}) {
+    SCOPED_TRACE(position);
+    showPage(position);
     test::Decoded screen;
     ASSERT_TRUE(test::decode(maker::compose_screen(), screen));
     EXPECT_EQ(screen.w, 1242);
     EXPECT_EQ(screen.h, 2208);
     EXPECT_EQ(screen.at(10, 0), kHeadColour);
-    EXPECT_EQ(screen.at(1241, 383), kHeadColour);  // the head covers what scrolled under it
+    EXPECT_EQ(screen.at(1241, 383), kHeadColour);
     EXPECT_EQ(screen.at(10, 384), kUpperColour);
-    EXPECT_EQ(screen.at(600, c.boundary - 1), kUpperColour);
-    EXPECT_EQ(screen.at(600, c.boundary), kLowerColour);
-    EXPECT_EQ(screen.at(1241, 2207), kLowerColour);  // content below the screen is cut off
+    EXPECT_EQ(screen.at(600, 384 + kBand - 1), kUpperColour);
+    EXPECT_EQ(screen.at(600, 384 + kBand), kLowerColour);
+    EXPECT_EQ(screen.at(1241, 2207), kLowerColour);
   }
 }
 

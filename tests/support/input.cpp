@@ -167,6 +167,51 @@ void wheel(const char* window, const char* control, int notches) {
   pump(1, 0);
 }
 
+void wheelOver(const char* window, const char* control, const char* focused, int notches) {
+  const HWND over = reachable(window, control), to = focused ? test::focused(window, focused) : nullptr;
+  if (!over || (focused && !to)) return;
+  POINT p = middle(over);
+  ClientToScreen(over, &p);
+  const HWND target = to ? to : GetAncestor(over, GA_ROOT);
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+    SendMessageA(target, WM_MOUSEWHEEL, MAKEWPARAM(0, notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA), at(p));
+  pump(1, 0);
+}
+
+void clickScrollBar(const char* window, const char* control, BarPart part) {
+  const HWND h = reachable(window, control);
+  if (!h) return;
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  if (!GetScrollBarInfo(h, OBJID_CLIENT, &bar)) {
+    ADD_FAILURE() << control << " tells nothing of its parts";
+    return;
+  }
+  RECT r;
+  GetClientRect(h, &r);
+  const int arrow = bar.dxyLineButton, x = r.right / 2;
+  int y = 0;
+  switch (part) {
+    case BarPart::UpArrow:
+      y = arrow / 2;
+      break;
+    case BarPart::DownArrow:
+      y = r.bottom - arrow / 2 - 1;
+      break;
+    case BarPart::TrackAbove:
+      y = (arrow + bar.xyThumbTop) / 2;
+      if (bar.xyThumbTop - arrow < 2) return (void)(ADD_FAILURE() << "no track above the thumb");
+      break;
+    case BarPart::TrackBelow:
+      y = (bar.xyThumbBottom + r.bottom - arrow) / 2;
+      if (r.bottom - arrow - bar.xyThumbBottom < 2)
+        return (void)(ADD_FAILURE() << "no track below the thumb");
+      break;
+  }
+  pressAndRelease(h, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, {x, y});
+  pump(1, 0);
+}
+
 void drag(const char* window, const char* control, POINT from, POINT to) {
   const HWND h = reachable(window, control);
   if (!h) return;

@@ -21,6 +21,12 @@ void doubleClick(const char* window, const char* control, int row);
 void press(const char* window, const char* control, int key);
 // The wheel turned by `notches` (positive: away from the user) while the control has the focus.
 void wheel(const char* window, const char* control, int notches);
+// The wheel turned while the mouse is over `control` and `focused` has the focus: the system sends it to the
+// control with the focus, with the mouse's place.
+void wheelOver(const char* window, const char* control, const char* focused, int notches);
+// A click on a part of a vertical scroll bar: an arrow, or the track above or below the thumb.
+enum class BarPart { UpArrow, DownArrow, TrackAbove, TrackBelow };
+void clickScrollBar(const char* window, const char* control, BarPart part);
 // The left button held down at `from`, moved to `to` and let go there (client coordinates of the control).
 void drag(const char* window, const char* control, POINT from, POINT to);
 
