@@ -9,8 +9,8 @@
 
 namespace base {
 
-// A text is a run of GBK bytes; a character is one byte below 0x80, or a lead byte of 0x80 or more and the
-// byte after it.
+// A text is a run of GBK bytes; a character is a lead byte (0x81 to 0xFE) and the byte after it, or any other
+// byte alone. 0x80 is a character of its own in code page 936, the euro sign.
 using Text = std::string;
 
 // Null counts as empty in all of these.
@@ -42,11 +42,12 @@ Text mid(std::string_view text, int32_t start, int32_t count);
 int byteCode(std::string_view text, int32_t position);
 // Splits at every separator; an empty text gives no parts, an empty separator gives the whole text.
 std::vector<Text> split(std::string_view text, std::string_view separator);
-// The first `count` characters of a text, never half a character.
-// Bytes of the character at `at`: 2 for a lead byte (0x80 or more) with a byte after it, else 1.
+// Bytes of the character at `at`: 2 for a lead byte (0x81 to 0xFE) with a byte after it, else 1.
 inline size_t characterSize(std::string_view text, size_t at) {
-  return static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+  const unsigned char byte = static_cast<unsigned char>(text[at]);
+  return byte >= 0x81 && byte <= 0xFE && at + 1 < text.size() ? 2 : 1;
 }
+// The first `count` characters of a text, never half a character.
 Text leftCharacters(std::string_view text, size_t count);
 // Splits into lines ended by CR LF, LF or CR; the break after the last line gives no empty line.
 std::vector<Text> splitLines(std::string_view text);

@@ -35,14 +35,19 @@ int selected_row() {
   return row >= 0 && row < static_cast<int>(state().billEntries.size()) ? row : -1;
 }
 
+// Whether the row's line reads back as the same four fields with this content ("a|x" would not).
+bool storable_content(int row, const base::Text& content) {
+  BillEntry changed = state().billEntries[row];
+  changed.content = content;
+  return unstorable_field(changed) < 0;
+}
+
 }  // namespace
 
 base::Text unstorable_field_message(const BillEntry& entry) {
-  const std::pair<const char*, const base::Text*> fields[] = {
-      {"头像路径", &entry.avatar}, {"日期", &entry.date}, {"内容", &entry.content}, {"金额", &entry.amount}};
-  for (const auto& [what, field] : fields)
-    if (!storable_field(*field)) return cannot_store(what);
-  return {};
+  static constexpr const char* kFieldNames[] = {"头像路径", "日期", "内容", "金额"};
+  const int field = unstorable_field(entry);
+  return field < 0 ? base::Text() : cannot_store(kFieldNames[field]);
 }
 
 bool insert_entry() {
@@ -73,7 +78,7 @@ void modify_entry() {
   base::Text content = state().billEntries[row].content;
   for (;;) {
     if (!rt::input_box("请输入修改后的内容：", "修改", content, content)) return;
-    if (storable_field(content)) break;
+    if (storable_content(row, content)) break;
     rt::message_box(cannot_store("内容"), MB_OK | MB_ICONWARNING);  // asked again with the text as typed
   }
   state().billEntries[row].content = content;

@@ -10,11 +10,13 @@ namespace maker {
 inline constexpr const char* kEntrySeparator = "|x|";
 inline constexpr const char* kEntryFileName = "\\log_bill_android.txt";
 
-// Appends the entries of a file's text; blank and damaged lines (fewer than four fields) are skipped, a line
-// with more keeps its first four. Gives the number of lines that held something yet no entry.
+// Appends the entries of a file's text; blank lines are skipped. A line of fewer or more than four fields is
+// no entry: writing it back would lose what it holds. Gives the number of lines that held something yet no
+// entry.
 size_t parse_entries(const base::Text& text, BillEntries& into);
 base::Text format_entries(const BillEntries& entries);
-// A field that holds the separator or a line break cannot be stored as it is.
-bool storable_field(const base::Text& field);
+// The field (0 avatar, 1 date, 2 content, 3 amount) that would not read back as it is from the entry's line
+// in the file; -1 when the line reads back as the same four fields.
+int unstorable_field(const BillEntry& entry);
 
 }  // namespace maker

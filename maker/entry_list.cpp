@@ -54,6 +54,17 @@ base::Text free_copy_path() {
   return {};
 }
 
+// Said at start, while the list shows fewer rows than the file has lines: the copy is written at close, under
+// the name free then.
+void tell_unread_lines(size_t lines) {
+  const base::Text copy = free_copy_path();
+  tell(entry_file_path() + " 中有 " + base::toText(static_cast<int64_t>(lines)) +
+           " 行读不成记录，列表中没有它们。" +
+           (copy.empty() ? base::Text("\n它旁边的副本文件名都已占用，原来的文件无法另存。")
+                         : "\n关闭时写入新的列表之前，原来的文件会另存为：\n" + copy),
+       "读取交易记录");
+}
+
 }  // namespace
 
 base::Text entry_file_path() {
@@ -83,6 +94,7 @@ void load_entries(bool refresh) {
     if (unread > 0) {
       found.unreadLines = unread;
       found.asItWas = std::move(bytes);
+      tell_unread_lines(unread);
     }
   } catch (const std::bad_alloc&) {
     state().billEntries.clear();

@@ -13,7 +13,8 @@ inline constexpr uint64_t kLargestEntryFile = 16u << 20;
 
 base::Text entry_file_path();
 // Appends the file's entries (a missing file adds none), then rebuilds the list control. A file that is there
-// but cannot be read whole is kept as it is for the rest of the run, and the user is told.
+// but cannot be read whole is kept as it is for the rest of the run, and the user is told. Lines that are no
+// entries are told too: how many, and under which name the file will be copied before it is replaced.
 void load_entries(bool refresh);
 // Replaces the file whole; false and `problem` saying why when it was not written, the old file kept. Lines
 // that were no entries are first kept in a copy beside the file (the user is told which, once). A file not

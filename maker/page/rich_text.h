@@ -18,8 +18,8 @@ bool is_kept_full_width(const Text& character);
 // stay.
 Text to_half_width(const Text& text);
 
-// One text per character: a byte below 0x80, or a lead byte and the byte after it (a lead byte at the very
-// end stands alone). Full-width forms become half-width except the eight kept marks.
+// One text per character, as base::characterSize steps (a lead byte at the very end stands alone). Full-width
+// forms become half-width except the eight kept marks.
 std::vector<Text> split_characters(const Text& text);
 
 // The last n characters of the text (split as split_characters does, without converting them); a text that

@@ -65,6 +65,20 @@ TEST(ByteText, LeftCharactersNeverCutsACharacter) {
   for (const auto& c : cases) EXPECT_EQ(leftCharacters(c.text, c.count), c.left) << c.text << " " << c.count;
 }
 
+// Code page 936: 0x81 to 0xFE lead a two-byte character; 0x80 (the euro sign) and 0xFF stand alone.
+TEST(ByteText, LeadBytesRunFrom0x81To0xFE) {
+  const struct {
+    const char* text;
+    size_t at, size;
+  } cases[] = {{"\x80|", 0, 1}, {"\x81\x40", 0, 2},  {"\xFE\xFE", 0, 2}, {"\xFF|", 0, 1},
+               {"\x7F|", 0, 1}, {"a\xB0\xA1", 1, 2}, {"a\x80", 1, 1},    {"\xB0", 0, 1}};
+  for (const auto& c : cases) EXPECT_EQ(characterSize(c.text, c.at), c.size) << c.text << " at " << c.at;
+  // A cut after a euro sign keeps the byte that follows it.
+  EXPECT_EQ(leftCharacters("\x80|\x80交", 2), "\x80|");
+  EXPECT_EQ(leftCharacters("\x80|\x80交", 4), "\x80|\x80交");
+  EXPECT_EQ(leftCharacters("\x80\x80\x80", 2), "\x80\x80");
+}
+
 TEST(ByteText, LinesEndAtCrLfOrLfOrCr) {
   const struct {
     const char* text;

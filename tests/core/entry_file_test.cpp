@@ -36,11 +36,12 @@ TEST(EntryFile, LinesThatLoad) {
   }
 }
 
-TEST(EntryFile, MoreSeparatorsKeepTheFirstFourFields) {
-  auto e = Parse("p|x|d|x|c|x|5|x|extra\r\n");
+// Writing back only four of them would drop the rest, so such a line is no entry either.
+TEST(EntryFile, ALineOfMoreThanFourFieldsIsNoEntry) {
+  BillEntries e;
+  EXPECT_EQ(maker::parse_entries("p|x|d|x|c|x|5|x|extra\r\np|x|d|x|c|x|5|x|\r\nq|x|d|x|c|x|6\r\n", e), 2u);
   ASSERT_EQ(e.size(), 1u);
-  EXPECT_EQ(e[0].amount, "5");
-  EXPECT_EQ(e[0].content, "c");
+  EXPECT_EQ(e[0].avatar, "q");
 }
 
 TEST(EntryFile, SavesTheExactBytes) {
@@ -58,10 +59,33 @@ TEST(EntryFile, FiveThousandLinesRoundTripByteForByte) {
   EXPECT_EQ(maker::format_entries(e), text);
 }
 
-TEST(EntryFile, FieldsThatWouldSplitAreNotStorable) {
-  EXPECT_TRUE(maker::storable_field("李明-转账"));
-  EXPECT_TRUE(maker::storable_field("a|x"));
-  EXPECT_FALSE(maker::storable_field("a|x|b"));
-  EXPECT_FALSE(maker::storable_field("a\r\nb"));
-  EXPECT_FALSE(maker::storable_field("a\nb"));
+TEST(EntryFile, AFieldIsStorableOnlyWhenItsLineReadsBackTheSame) {
+  const struct {
+    maker::BillEntry entry;
+    int unstorable;  // the field named, -1 for none
+  } cases[] = {
+      {{"p", "03-07", "李明-转账", "100", ""}, -1},
+      {{"p", "03-07", "", "100", ""}, -1},
+      {{"p", "03-07", "x|", "100", ""}, -1},
+      {{"p", "03-07", "a|", "|x", ""}, -1},   // the last field may end in "|x"
+      {{"p", "03-07", "a|x", "100", ""}, 2},  // would read back as "a" and "x|100"
+      {{"p", "03-07", "|x", "100", ""}, 2},
+      {{"p", "03-07|x", "a", "100", ""}, 1},
+      {{"p|x", "03-07", "a", "100", ""}, 0},
+      {{"p", "03-07", "a|x|b", "100", ""}, 2},
+      {{"p", "03-07", "a", "1|x|2", ""}, 3},
+      {{"p", "03-07", "a\r\nb", "100", ""}, 2},
+      {{"p", "03-07", "a", "100\n", ""}, 3},
+      {{"p", "03\r07", "a", "100", ""}, 1},
+  };
+  for (const auto& c : cases) {
+    const maker::BillEntry& e = c.entry;
+    EXPECT_EQ(maker::unstorable_field(e), c.unstorable)
+        << e.avatar << " " << e.date << " " << e.content << " " << e.amount;
+    if (c.unstorable >= 0) continue;
+    BillEntries back = Parse(maker::format_entries({e}));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].content, e.content);
+    EXPECT_EQ(back[0].amount, e.amount);
+  }
 }

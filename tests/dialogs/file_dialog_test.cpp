@@ -105,6 +105,7 @@ TEST_F(DialogTest, FilterKeepsCharactersWhoseTrailByteIsABar) {
       {"亅|*.png", std::string("亅\0*.png\0\0", 10)},
       {"億瑋(*.gif)|*.gif", std::string("億瑋(*.gif)\0*.gif\0\0", 19)},
       {"a|瑋|b", std::string("a\0瑋\0b\0\0", 8)},
+      {"\x80|*.png", std::string("\x80\0*.png\0\0", 9)},  // the euro sign stands alone
   };
   for (const auto& c : cases) {
     EXPECT_EQ(first::FileDialog::DialogFilter(c.filter), c.want) << c.filter;

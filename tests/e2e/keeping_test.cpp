@@ -98,31 +98,59 @@ TEST_F(Keeping, LinesEndedAsOtherEditorsEndThemAllLoadAndAreSaved) {
   }
 }
 
-TEST_F(Keeping, LinesThatAreNoEntriesAreKeptInACopyBeforeTheFileIsReplaced) {
+// The user is told at start, while the list shows fewer rows than the file has lines, and the copy is made
+// under the name told then.
+TEST_F(Keeping, LinesThatAreNoEntriesAreToldAtStartAndKeptInACopyBeforeTheFileIsReplaced) {
   std::string utf16 = "\xFF\xFE";  // the same three entries as another editor may save them
   for (char c : std::string("p|x|03-07|x|a|x|1\r\np|x|03-08|x|b|x|2\r\n")) utf16 += std::string{c, '\0'};
   const struct {
     const char* name;
     std::string file;
     size_t rows;
+    const char* lines;  // how many the start tells
     std::string saved;
   } cases[] = {
-      {"damaged line", "p|x|03-07|x|a|x|1\r\n坏了的一行|x|03-08\r\np|x|03-09|x|c|x|3\r\n", 2,
+      {"damaged line", "p|x|03-07|x|a|x|1\r\n坏了的一行|x|03-08\r\np|x|03-09|x|c|x|3\r\n", 2, " 1 行",
        "p|x|03-07|x|a|x|1\r\np|x|03-09|x|c|x|3\r\n"},
-      {"UTF-16", utf16, 0, ""},
+      // A field that held the separator: its four first fields would be wrong, the rest lost.
+      {"more than four fields", "p|x|03-07|x|a|x|b|x|1\r\np|x|03-09|x|c|x|3\r\np|x|03-10|x|d|x|4|x|\r\n", 1,
+       " 2 行", "p|x|03-09|x|c|x|3\r\n"},
+      {"UTF-16", utf16, 0, " 5 行", ""},
   };
+  const std::string copy = Path("log_bill_android.kept.txt");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DeleteFileA(Path("log_bill_android.kept.txt").c_str());
+    DeleteFileA(copy.c_str());
     ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, c.file));
-    ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    std::string said = Answer("读不成记录", IDOK);
+    EXPECT_NE(said.find(Path(kEntryFile) + " 中有" + c.lines), std::string::npos) << said;
+    EXPECT_NE(said.find(copy), std::string::npos) << said;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
     EXPECT_EQ(ListRows().size(), c.rows);
-    const std::string said = CloseAndAnswer("另存为", IDOK);
-    EXPECT_NE(said.find(Path("log_bill_android.kept.txt")), std::string::npos) << said;
+    EXPECT_EQ(GetFileAttributesA(copy.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "copied before anything was written";
+    said = CloseAndAnswer("已另存为", IDOK);
+    EXPECT_NE(said.find(copy), std::string::npos) << said;
     ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "shown:" << shown(pid());
     EXPECT_EQ(Get("log_bill_android.kept.txt"), c.file);
     EXPECT_EQ(Get(kEntryFile), c.saved);
   }
+}
+
+// The copy takes a name no earlier copy has, and the start names that one.
+TEST_F(Keeping, AnEarlierCopyIsLeftAndTheStartNamesTheNextFreeName) {
+  ASSERT_NO_FATAL_FAILURE(Put("log_bill_android.kept.txt", "earlier"));
+  const std::string file = "damaged\r\np|x|03-09|x|c|x|3\r\n";
+  ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, file));
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  const std::string said = Answer("读不成记录", IDOK);
+  EXPECT_NE(said.find(Path("log_bill_android.kept2.txt")), std::string::npos) << said;
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  CloseAndAnswer("已另存为", IDOK);
+  ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "shown:" << shown(pid());
+  EXPECT_EQ(Get("log_bill_android.kept.txt"), "earlier");
+  EXPECT_EQ(Get("log_bill_android.kept2.txt"), file);
 }
 
 TEST_F(Keeping, EntryFileTooLargeToHoldIsRefusedAndLeftAsItWas) {

@@ -81,13 +81,18 @@ TEST_F(EntryEditingTest, AnEmptyFieldInsertsNothingAndStillClears) {
 TEST_F(EntryEditingTest, FieldsTheFileCannotHoldAreRefusedAndKept) {
   const struct {
     const char *date, *content, *amount, *named;
-  } cases[] = {
-      {"03-07", "A|x|B", "1", "内容"}, {"03|x|07", "A", "1", "日期"}, {"03-07", "A", "1|x|", "金额"}};
+  } cases[] = {{"03-07", "A|x|B", "1", "内容"},
+               {"03|x|07", "A", "1", "日期"},
+               {"03-07", "A", "1|x|", "金额"},
+               // Before the separator these would read back as "a" and "x|100".
+               {"03-07", "a|x", "100", "内容"},
+               {"03-07|x", "a", "100", "日期"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.content + " " + c.amount);
     shown.clear();
     answer({{0, true, {}}});
     fillEditor("a.png", c.date, c.content, c.amount);
-    EXPECT_FALSE(maker::insert_entry());
+    test::click(kMain, "按钮6");
     EXPECT_TRUE(maker::state().billEntries.empty());
     EXPECT_EQ(editor(), std::string(c.date) + "|" + c.content + "|" + c.amount);  // left for the user to fix
     ASSERT_EQ(shown.size(), 1u);
@@ -192,11 +197,13 @@ TEST_F(EntryEditingTest, ModifyShowsTheContentAndChangesOnlyIt) {
 
 TEST_F(EntryEditingTest, ModifyAsksAgainForContentTheFileCannotHold) {
   test::setEntries({entry("A")});
-  answer({{0, true, "x|x|y"}, {0, true, {}}, {0, true, "xy"}});
+  answer({{0, true, "x|x|y"}, {0, true, {}}, {0, true, "a|x"}, {0, true, {}}, {0, true, "xy"}});
   listMenu(0, "修改");
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[1].text, "内容不能包含“|x|”或换行。");
-  EXPECT_EQ(shown[2].initial, "x|x|y");  // what was typed, to be fixed
+  EXPECT_EQ(shown[2].initial, "x|x|y");                   // what was typed, to be fixed
+  EXPECT_EQ(shown[3].text, "内容不能包含“|x|”或换行。");  // "a|x" would read back as "a"
+  EXPECT_EQ(shown[4].initial, "a|x");
   EXPECT_EQ(test::entryRows(), Rows{"p_A|03-07|xy|5"});
 }
 

@@ -140,6 +140,11 @@ TEST_F(EntryListTest, LoadingAppendsTheFileAndLeavesThePreviewAlone) {
   EXPECT_EQ(rt::list_cell(kWin, kList, 0, 2), "李明-转账");
   EXPECT_EQ(rt::list_cell(kWin, kList, 1, 0), "p2");
   EXPECT_EQ(rt::picture(kWin, "图片框_头"), head);
+  // The line that is no entry is told at once, with the name the file will be copied under.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(maker::entry_file_path() + " 中有 1 行读不成记录"), std::string::npos)
+      << messages[0];
+  EXPECT_NE(messages[0].find("\\log_bill_android.kept"), std::string::npos) << messages[0];
 }
 
 TEST_F(EntryListTest, MissingFileLoadsNothingAndSaysNothing) {
