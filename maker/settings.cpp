@@ -192,8 +192,8 @@ base::Text save_config(const std::vector<base::Text>& values) {
         changedOnly = true;
         break;
       default:
-        problem = "设置没有保存：启动时没有读入 " + file + "（" + base::file_problem(file) +
-                  "），写入会盖掉其中的设置。";
+        problem = "设置没有保存：启动时没有读入 " + file + "，现在仍然无法读取（" + base::file_problem(file) +
+                  "）。";
     }
   }
   const DWORD attributes = GetFileAttributesA(file.c_str());

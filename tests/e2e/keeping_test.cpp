@@ -99,25 +99,40 @@ TEST_F(Keeping, ConfigHeldOpenAtStartIsLeftByteForByte) {
   EXPECT_EQ(Get("Config.ini"), config);
 }
 
-TEST_F(Keeping, ConfigFreedSinceTheStartTakesOnlyTheSettingsChanged) {
+TEST_F(Keeping, ConfigNotReadAtStartTakesTheSettingsChangedOnceItCanBeRead) {
   const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\nPhone_GPS=0\r\n[other]\r\nkept=1\r\n";
-  ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
-  const HANDLE held =
-      CreateFileA(Path("Config.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  ASSERT_NO_FATAL_FAILURE(PressStart());
-  Answer("设置文件无法读取", IDOK);
-  CloseHandle(held);
-  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
-  ASSERT_NO_FATAL_FAILURE(Type("编辑框_电量", "55"));
-  ASSERT_NO_FATAL_FAILURE(Close());
-  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Power"), "55");
-  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), "9:41");
-  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_GPS"), "0");
-  EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Lock"), "(missing)");
-  char other[16] = {};
-  GetPrivateProfileStringA("other", "kept", "", other, sizeof(other), Path("Config.ini").c_str());
-  EXPECT_STREQ(other, "1");
+  for (bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "freed after the start" : "held until the close");
+    Remove("Config.new.ini");
+    ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+    HANDLE held =
+        CreateFileA(Path("Config.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    Answer("设置文件无法读取", IDOK);
+    if (freed) CloseHandle(held);
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+    ASSERT_NO_FATAL_FAILURE(Type("编辑框_电量", "55"));
+    if (freed) {
+      ASSERT_NO_FATAL_FAILURE(Close());
+      // The other settings and sections stay as they were.
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Power"), "55");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), "9:41");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_GPS"), "0");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Lock"), "(missing)");
+      char other[16] = {};
+      GetPrivateProfileStringA("other", "kept", "", other, sizeof(other), Path("Config.ini").c_str());
+      EXPECT_STREQ(other, "1");
+    } else {
+      const std::string said = CloseAndAnswer("留在程序中", IDNO);
+      ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "still running after 否; shown:" << shown(pid());
+      CloseHandle(held);
+      EXPECT_NE(said.find("正被其他程序占用"), std::string::npos) << said;
+      EXPECT_NE(said.find(Path("Config.new.ini")), std::string::npos) << said;
+      EXPECT_EQ(Get("Config.ini"), config);
+      EXPECT_EQ(ini_value(Path("Config.new.ini"), "Phone_Power"), "55");
+    }
+  }
 }
 
 TEST_F(Keeping, ConfigThatCannotBeWrittenAndAnUnchangedSessionCloseAsksNothing) {
