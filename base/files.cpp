@@ -170,6 +170,15 @@ Text file_problem(const Text& path, unsigned long error) {
     case ERROR_FILE_NOT_FOUND:
       return "文件不存在";
     case ERROR_PATH_NOT_FOUND:
+      // A file where one of the folders belongs reads as a missing folder.
+      for (size_t cut = lastSeparator(path); cut != Text::npos && cut > 0;
+           cut = lastSeparator(path.substr(0, cut))) {
+        const Text folder = path.substr(0, cut);
+        const DWORD kind = GetFileAttributesA(folder.c_str());
+        if (kind == INVALID_FILE_ATTRIBUTES) continue;
+        if (!(kind & FILE_ATTRIBUTE_DIRECTORY)) return folder + " 是一个文件，不是文件夹";
+        break;
+      }
       return "它所在的文件夹不存在";
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:

@@ -67,6 +67,7 @@ TEST(Files, ProblemsSayWhatThePathIsAndWhatTheSystemSaid) {
       {plain, ERROR_DISK_FULL, "磁盘已满"},
       {plain, ERROR_SHARING_VIOLATION, "正被其他程序占用"},
       {folder.file("none\\x.txt"), 0, "文件夹不存在"},
+      {plain + "\\x.txt", ERROR_PATH_NOT_FOUND, "plain.txt 是一个文件，不是文件夹"},
       {plain, ERROR_INVALID_FUNCTION, "系统错误 1"},
   };
   for (const auto& c : cases)
