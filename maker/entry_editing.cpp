@@ -121,7 +121,9 @@ void crop_avatar() {
   const base::Text path = folder + "\\" + base::toText(number) + ".png";
   // An avatar whose file is not there would give rows without a picture: keep the old one and say so.
   if (!rt::write_file(path, square)) {
-    rt::message_box("头像图片无法保存到" + path + "。", MB_OK | MB_ICONWARNING);
+    const DWORD error = GetLastError();
+    rt::message_box("头像图片无法保存到" + path + "（" + base::file_problem(path, error) + "）。",
+                    MB_OK | MB_ICONWARNING);
     return;
   }
   rt::set_picture(kMain, kAvatar, square);

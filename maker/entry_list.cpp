@@ -8,6 +8,7 @@
 
 #include "drawing/first/bitmap.h"
 #include "drawing/first/image.h"
+#include "maker/copy_beside.h"
 #include "maker/entry_file.h"
 #include "maker/preview.h"
 #include "maker/program.h"
@@ -43,15 +44,32 @@ void refuse_at_start(const base::Text& why) {
   tell(why + entry_file_path() + "\n列表从空开始，关闭时不会写入这个文件。", "读取交易记录");
 }
 
-// A name beside the entry file that no earlier copy has taken.
-base::Text free_copy_path() {
-  base::Text stem = entry_file_path();
-  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".txt") == 0) stem.resize(stem.size() - 4);
-  for (int n = 1; n < 1000; ++n) {
-    const base::Text path = stem + ".kept" + (n > 1 ? base::toText(static_cast<int64_t>(n)) : "") + ".txt";
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return path;
+// Where the list goes when the entry file cannot take it.
+CopyBeside listCopy("new");
+
+// Adds to `problem` where the list of this run was put instead, or why it could not be.
+bool keep_list_beside(base::Text& problem) {
+  base::Text said;
+  listCopy.write(entry_file_path(), base::bytesOf(format_entries(state().billEntries)), said);
+  problem += "\n这次的列表" + said;
+  return false;
+}
+
+// A file not read at start takes the list only once nothing in it can be lost: it is gone or empty.
+// Otherwise `why` holds what keeps it, if anything more than its records.
+bool may_replace_unread(const base::Text& path, base::Text& why) {
+  base::Bytes none;
+  switch (rt::read_file_found(path, none, 0)) {
+    case rt::Found::Missing:
+    case rt::Found::Read:
+      return true;
+    case rt::Found::TooLarge:  // it holds something
+      return false;
+    case rt::Found::Unreadable:
+      why = "（" + base::file_problem(path) + "）";
+      return false;
   }
-  return {};
+  return false;
 }
 
 // Said at start, while the list shows fewer rows than the file has lines: the copy is written at close, under
@@ -83,7 +101,7 @@ void load_entries(bool refresh) {
                       base::toText(static_cast<int64_t>(kLargestEntryFile >> 20)) + " MB），没有读入：");
       break;
     case rt::Found::Unreadable:
-      refuse_at_start("交易记录文件无法读取（可能正被其他程序占用）：");
+      refuse_at_start("交易记录文件无法读取（" + base::file_problem(entry_file_path()) + "）：");
       break;
   }
   try {
@@ -107,15 +125,22 @@ bool save_entries(base::Text& problem) {
   const base::Text path = entry_file_path();
   if (found.keep) {
     if (state().billEntries.empty()) return true;  // nothing of this run to keep; the file stays as it was
-    problem = "交易记录没有保存：启动时没有读入 " + path + "，写入会盖掉其中的记录。";
-    return false;
+    base::Text why;
+    if (!may_replace_unread(path, why)) {
+      problem = "交易记录没有保存：启动时没有读入 " + path + why + "，写入会盖掉其中的记录。";
+      return keep_list_beside(problem);
+    }
   }
   if (found.unreadLines > 0) {
     const base::Text lines = base::toText(static_cast<int64_t>(found.unreadLines));
-    const base::Text copy = free_copy_path();
-    if (copy.empty() || !rt::write_file(copy, found.asItWas)) {
-      problem = "交易记录没有保存：" + path + " 中有 " + lines + " 行读不成记录，它的副本无法写入 " + copy;
-      return false;
+    const base::Text copy = base::free_name_beside(path, "kept", 999);
+    if (copy.empty() || !rt::write_new_file(copy, found.asItWas)) {
+      const DWORD error = GetLastError();
+      const base::Text why = copy.empty() ? "：" + base::name_beside(path, "kept", 1) + " 到 " +
+                                                base::name_beside(path, "kept", 999) + " 这些名字都已被占用。"
+                                          : " " + copy + "（" + base::file_problem(copy, error) + "）。";
+      problem = "交易记录没有保存：" + path + " 中有 " + lines + " 行读不成记录，它的副本无法写入" + why;
+      return keep_list_beside(problem);
     }
     found.unreadLines = 0;
     found.asItWas.clear();
@@ -123,9 +148,13 @@ bool save_entries(base::Text& problem) {
         path + " 中有 " + lines + " 行读不成记录。写入新的列表之前，原来的文件已另存为：\n" + copy,
         MB_OK | MB_ICONINFORMATION, "保存交易记录");
   }
-  if (rt::write_file(path, base::bytesOf(format_entries(state().billEntries)))) return true;
-  problem = "交易记录没有保存：无法写入 " + path;
-  return false;
+  if (rt::write_file(path, base::bytesOf(format_entries(state().billEntries)))) {
+    found.keep = false;  // the file holds this run's list now
+    return true;
+  }
+  const DWORD error = GetLastError();
+  problem = "交易记录没有保存：无法写入 " + path + "（" + base::file_problem(path, error) + "）。";
+  return keep_list_beside(problem);
 }
 
 bool save_entries() {

@@ -16,9 +16,10 @@ base::Text entry_file_path();
 // but cannot be read whole is kept as it is for the rest of the run, and the user is told. Lines that are no
 // entries are told too: how many, and under which name the file will be copied before it is replaced.
 void load_entries(bool refresh);
-// Replaces the file whole; false and `problem` saying why when it was not written, the old file kept. Lines
-// that were no entries are first kept in a copy beside the file (the user is told which, once). A file not
-// read at start is not replaced: true while the list is empty, false otherwise.
+// Replaces the file whole; false and `problem` saying why when it was not written, the old file kept, and
+// where the list was put instead (a file of its own beside it). Lines that were no entries are first kept in
+// a copy beside the file (the user is told which, once). A file not read at start is replaced only once it
+// is gone or empty; until then true while the list is empty, false otherwise.
 bool save_entries(base::Text& problem);
 // As above, telling the user what went wrong.
 bool save_entries();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/first/file_dialog.h"
+#include "maker/copy_beside.h"
 #include "maker/entry_list.h"
 #include "maker/handlers.h"
 #include "maker/preview.h"
@@ -110,41 +111,100 @@ base::Text stored_form(const base::Text& value) {
   return blank(value.front()) || blank(value.back()) || quoted ? '"' + value + '"' : value;
 }
 
-// Whether every key of the file holds the value given, read back from the disk (not the profile cache: the
-// file is read through a copy of its own).
-bool reads_back(const base::Text& file, const std::vector<base::Text>& values) {
+// Whether every key written holds the value given, read back from the disk (not the profile cache: the file
+// is read through a copy of its own).
+bool reads_back(const base::Text& file, const std::vector<base::Text>& values,
+                const std::vector<bool>& written) {
   const base::Text check = file + ".check";
   bool same = CopyFileA(file.c_str(), check.c_str(), FALSE) != 0;
   for (size_t i = 0; same && i < values.size(); ++i)
-    same = rt::ini_read(check, kSection, kSettings[i].key, "\x01", kLongestSettingBytes) == values[i];
+    same = !written[i] ||
+           rt::ini_read(check, kSection, kSettings[i].key, "\x01", kLongestSettingBytes) == values[i];
   DeleteFileA(check.c_str());
   return same;
 }
 
-// Empty when Config.ini holds the values, or has no need to; else what went wrong, the old file kept.
-base::Text save_config(const std::vector<base::Text>& values) {
-  const base::Text file = config_path();
-  if (configFound == rt::Found::Unreadable) {
-    if (values == loaded) return {};
-    return "设置没有保存：启动时没有读入 " + file + "，写入会盖掉其中的设置。";
-  }
-  const DWORD attributes = GetFileAttributesA(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    return "设置没有保存：" + file + " 是只读文件。";
+// Writes the values into Config.ini, only those changed since the start when `changedOnly`: empty when it
+// holds them, else what went wrong and why, the old file kept.
+base::Text write_config(const base::Text& file, const std::vector<base::Text>& values, bool changedOnly) {
+  std::vector<bool> written(values.size());
+  for (size_t i = 0; i < values.size(); ++i) written[i] = !changedOnly || values[i] != loaded[i];
   // The keys go into a copy that replaces Config.ini only when every write went through.
   const base::Text scratch = file + ".new";
+  base::Text failed = file;  // the file the failing step was about
+  DWORD error = 0;
   base::Bytes old;
   const rt::Found was = rt::read_file_found(file, old);
   bool ok = was == rt::Found::Missing || (was == rt::Found::Read && rt::write_file(scratch, old));
-  for (size_t i = 0; ok && i < values.size(); ++i)
+  if (!ok && was == rt::Found::Read) {
+    error = GetLastError();
+    failed = scratch;
+  }
+  for (size_t i = 0; ok && i < values.size(); ++i) {
+    if (!written[i]) continue;
     ok = rt::ini_write(scratch, kSection, kSettings[i].key, stored_form(values[i]));
+    if (!ok) {
+      error = GetLastError();
+      failed = scratch;
+    }
+  }
   // Flushes the profile cache to the disk; its result means nothing.
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, scratch.c_str());
-  ok = ok && reads_back(scratch, values) &&
-       MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  base::Text why;
+  if (ok && !reads_back(scratch, values, written)) {
+    ok = false;
+    why = "写入后读回的设置不一样";
+  }
+  if (ok && !MoveFileExA(scratch.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    error = GetLastError();
+  }
   if (ok) return {};
   DeleteFileA(scratch.c_str());
-  return "设置没有保存：无法把设置完整写入 " + file;
+  if (why.empty()) why = (failed != file ? failed + "：" : "") + base::file_problem(failed, error);
+  return "设置没有保存：无法把设置完整写入 " + file + "（" + why + "）。";
+}
+
+// Where the settings go when Config.ini cannot take them.
+CopyBeside settingsCopy("new");
+
+// The settings as a Config.ini of their own.
+base::Bytes settings_file(const std::vector<base::Text>& values) {
+  base::Text text = base::Text("[") + kSection + "]\r\n";
+  for (size_t i = 0; i < values.size(); ++i)
+    text += base::Text(kSettings[i].key) + "=" + stored_form(values[i]) + "\r\n";
+  return base::bytesOf(text);
+}
+
+// Empty when Config.ini holds the values, or has no need to; else what went wrong, the old file kept, and
+// where the settings were put instead.
+base::Text save_config(const std::vector<base::Text>& values) {
+  const base::Text file = config_path();
+  const bool changed = values != loaded;
+  bool changedOnly = false;
+  base::Text problem;
+  if (configFound == rt::Found::Unreadable) {
+    if (!changed) return {};  // the file stays as it was, and nothing of this run is lost
+    switch (rt::readable(file)) {
+      case rt::Found::Missing:  // moved away since the start: written anew
+        break;
+      case rt::Found::Read:  // freed since: it takes what this run changed and keeps the rest
+        changedOnly = true;
+        break;
+      default:
+        problem = "设置没有保存：启动时没有读入 " + file + "，现在仍然无法读取（" + base::file_problem(file) +
+                  "）。";
+    }
+  }
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  if (problem.empty() && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    problem = "设置没有保存：" + file + " 是只读文件。";
+  if (problem.empty()) problem = write_config(file, values, changedOnly);
+  // Settings left as they were at start lose nothing where the file cannot take them.
+  if (problem.empty() || !changed) return {};
+  base::Text said;
+  settingsCopy.write(file, settings_file(values), said);
+  return problem + "\n这次的设置" + said;
 }
 
 struct Limits {
@@ -155,20 +215,24 @@ constexpr Limits kNumberLimits[] = {{"编辑框_电量", 1, 100}, {"编辑框_�
 
 }  // namespace
 
-base::Text config_path() { return rt::program_dir() + "\\Config.ini"; }
+base::Text config_path() {
+  return rt::program_dir() + "\\Config.ini";
+}
 
 void load_settings(int style) {
   if (style != 0) return;
   const base::Text file = config_path();
   configFound = rt::readable(file);
   if (configFound == rt::Found::Unreadable)
-    rt::message_box(
-        "设置文件无法读取（可能正被其他程序占用）：" + file + "\n使用默认设置，关闭时不会写入这个文件。",
-        MB_OK | MB_ICONWARNING, "读取设置");
+    rt::message_box("设置文件无法读取（" + base::file_problem(file) + "）：" + file +
+                        "\n使用默认设置，关闭时只把改过的设置写入这个文件。",
+                    MB_OK | MB_ICONWARNING, "读取设置");
   for (const auto& s : kSettings) {
     if (s.as == As::Text) rt::set_text_limit(W, s.control, kLongestSetting);
-    if (configFound == rt::Found::Unreadable) continue;  // the design values stay
-    put(s, bounded(s, rt::ini_read(file, kSection, s.key, default_of(s), kLongestSettingBytes)));
+    // A file not read gives the settings of a first start.
+    put(s, configFound == rt::Found::Unreadable
+               ? default_of(s)
+               : bounded(s, rt::ini_read(file, kSection, s.key, default_of(s), kLongestSettingBytes)));
   }
   loaded = current_values();
   rt::set_tag(W, "图片框_头像", rt::program_dir() + "\\Src\\FaceImg\\logo.png");
@@ -183,7 +247,9 @@ base::Text save_settings(int style) {
   return problem;
 }
 
-void on_status_setting_changed(rt::Event&) { status_bar_update(); }
+void on_status_setting_changed(rt::Event&) {
+  status_bar_update();
+}
 
 // A number edit's wheel: +1 away from the user, -1 towards; wraps at the edit's limits.
 void on_number_wheel(rt::Event& e) {

@@ -12,8 +12,10 @@ base::Text config_path();
 // a length the status bar has room for, when read and when typed.
 void load_settings(int style = 0);
 // Writes Config.ini and the entry file. Empty when both were saved (or had nothing to lose); else what was
-// not saved, for the user: the previous files are then left as they were. A Config.ini that was not read at
-// start or is read-only is not replaced.
+// not saved and why, for the user: the previous files are then left as they were, and what could not go
+// into them is put in files of their own beside them. A Config.ini that was not read at start takes only the
+// settings changed since, and only once it can be read; one that is read-only is not replaced. Settings left
+// as they were at start lose nothing when Config.ini cannot take them.
 base::Text save_settings(int style = 0);
 
 }  // namespace maker

@@ -23,6 +23,7 @@ using base::read_file;
 using base::read_file_found;
 using base::readable;
 using base::write_file;
+using base::write_new_file;
 
 // The user's desktop folder; "" when the system has none.
 Text desktop_folder();

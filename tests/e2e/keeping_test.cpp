@@ -35,7 +35,31 @@ class Keeping : public EndToEnd {
     PostMessageA(main_, WM_CLOSE, 0, 0);
     return Answer(text, button);
   }
+
+  // Inserts one random entry as a user does; gives its line as the entry file holds it.
+  std::string InsertOne() {
+    const size_t before = ListRows().size();
+    click(Control("按钮1"));  // 随机产生一个
+    EXPECT_TRUE(wait_for([&] { return !text_of(Control("编辑框_内容")).empty(); }));
+    Type("编辑框_金额", "5");
+    press_key(Control("编辑框_金额"), VK_RETURN);
+    EXPECT_TRUE(wait_for([&] { return ListRows().size() == before + 1; })) << "no row was inserted";
+    const Table rows = ListRows();
+    if (rows.empty()) return {};
+    const auto& row = rows.back();
+    return row[0] + "|x|" + row[1] + "|x|" + row[2] + "|x|" + row[3] + "\r\n";
+  }
+
+  bool Checked(const char* box) { return ask(Control(box), BM_GETCHECK) == BST_CHECKED; }
+
+  void Remove(const char* name) {
+    SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(Path(name).c_str())) RemoveDirectoryA(Path(name).c_str());
+  }
 };
+
+constexpr const char* kChecks[] = {"选择框_电量_充电中", "选择框_电量_显示百分比", "选择框_IOS8_锁定",
+                                   "选择框_IOS8_360",    "选择框_IOS8_GPS",        "选择框_IOS8_闹钟"};
 
 TEST_F(Keeping, EntryFileHeldOpenAtStartIsLeftByteForByte) {
   const std::string entries = Lines("\r\n");
@@ -67,9 +91,78 @@ TEST_F(Keeping, ConfigHeldOpenAtStartIsLeftByteForByte) {
   CloseHandle(held);
   EXPECT_NE(said.find(Path("Config.ini")), std::string::npos) << said;
   ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
-  EXPECT_EQ(text_of(Control("编辑框_手机时间")), "15:10");  // the design value
+  // The settings of a first start.
+  EXPECT_EQ(text_of(Control("编辑框_手机时间")), "15:10");
+  for (const char* box : kChecks) EXPECT_TRUE(Checked(box)) << box;
+  EXPECT_EQ(text_of(Control("组合框_IOS8_上网类型")), "3G");
   ASSERT_NO_FATAL_FAILURE(Close());
   EXPECT_EQ(Get("Config.ini"), config);
+}
+
+TEST_F(Keeping, ConfigNotReadAtStartTakesTheSettingsChangedOnceItCanBeRead) {
+  const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\nPhone_GPS=0\r\n[other]\r\nkept=1\r\n";
+  for (bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "freed after the start" : "held until the close");
+    Remove("Config.new.ini");
+    ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+    HANDLE held =
+        CreateFileA(Path("Config.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    Answer("设置文件无法读取", IDOK);
+    if (freed) CloseHandle(held);
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+    ASSERT_NO_FATAL_FAILURE(Type("编辑框_电量", "55"));
+    if (freed) {
+      ASSERT_NO_FATAL_FAILURE(Close());
+      // The other settings and sections stay as they were.
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Power"), "55");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Time"), "9:41");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_GPS"), "0");
+      EXPECT_EQ(ini_value(Path("Config.ini"), "Phone_Lock"), "(missing)");
+      char other[16] = {};
+      GetPrivateProfileStringA("other", "kept", "", other, sizeof(other), Path("Config.ini").c_str());
+      EXPECT_STREQ(other, "1");
+    } else {
+      const std::string said = CloseAndAnswer("留在程序中", IDNO);
+      ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "still running after 否; shown:" << shown(pid());
+      CloseHandle(held);
+      EXPECT_NE(said.find("正被其他程序占用"), std::string::npos) << said;
+      EXPECT_NE(said.find(Path("Config.new.ini")), std::string::npos) << said;
+      EXPECT_EQ(Get("Config.ini"), config);
+      EXPECT_EQ(ini_value(Path("Config.new.ini"), "Phone_Power"), "55");
+    }
+  }
+}
+
+TEST_F(Keeping, ConfigThatCannotBeWrittenAndAnUnchangedSessionCloseAsksNothing) {
+  const std::string config = "[IOS8]\r\nPhone_Time=9:41\r\n";
+  const struct {
+    const char* name;
+    bool folder;  // a folder in place of the file, else a read-only file
+  } cases[] = {{"read-only", false}, {"folder", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Remove("Config.ini");
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryA(Path("Config.ini").c_str(), nullptr));
+      ASSERT_NO_FATAL_FAILURE(PressStart());
+      const std::string said = Answer("设置文件无法读取", IDOK);
+      EXPECT_NE(said.find("文件夹"), std::string::npos) << said;
+      EXPECT_EQ(said.find("占用"), std::string::npos) << said;
+      ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Put("Config.ini", config));
+      SetFileAttributesA(Path("Config.ini").c_str(), FILE_ATTRIBUTE_READONLY);
+      ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+    }
+    ASSERT_NO_FATAL_FAILURE(Close());
+    if (!c.folder) {
+      EXPECT_EQ(Get("Config.ini"), config);
+    }
+    EXPECT_EQ(GetFileAttributesA(Path("Config.new.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+  Remove("Config.ini");
 }
 
 TEST_F(Keeping, ReadOnlyConfigIsLeftAsItWasAndTheUserIsTold) {
@@ -81,8 +174,73 @@ TEST_F(Keeping, ReadOnlyConfigIsLeftAsItWasAndTheUserIsTold) {
   ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", "12:34"));
   const std::string said = CloseAndAnswer("只读", IDNO);  // quit without saving
   EXPECT_NE(said.find(Path("Config.ini")), std::string::npos) << said;
+  // The settings of the session are in a file of their own, which the message names.
+  EXPECT_NE(said.find(Path("Config.new.ini")), std::string::npos) << said;
   ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "still running after 否; shown:" << shown(pid());
   EXPECT_EQ(Get("Config.ini"), config);
+  EXPECT_EQ(ini_value(Path("Config.new.ini"), "Phone_Time"), "12:34");
+  EXPECT_EQ(ini_value(Path("Config.new.ini"), "Phone_GPS"), "1");
+}
+
+TEST_F(Keeping, ListOfARunThatCouldNotReadTheFileSurvivesTheClose) {
+  const std::string entries = Lines("\r\n");
+  constexpr const char* kBeside = "log_bill_android.new.txt";
+  const struct {
+    const char* name;
+    bool folder;  // a folder in place of the entry file, else a file another program holds at start
+    const char* why;
+    bool stay;  // 是, then the file is moved away and the window closed again; else 否
+  } cases[] = {
+      {"held, then moved away", false, "正被其他程序占用", true},
+      {"held, then 否", false, "正被其他程序占用", false},
+      {"folder, then 否", true, "文件夹", false},
+      {"folder, then moved away", true, "文件夹", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Remove(kEntryFile);
+    Remove(kBeside);
+    Remove("moved");
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryA(Path(kEntryFile).c_str(), nullptr));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Put(kEntryFile, entries));
+      held = CreateFileA(Path(kEntryFile).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    std::string said = Answer("交易记录文件无法读取", IDOK);
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);  // freed, yet holding what the run did not read
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+    const std::string line = InsertOne();
+    ASSERT_FALSE(line.empty());
+
+    said = CloseAndAnswer("留在程序中", c.stay ? IDYES : IDNO);
+    EXPECT_NE(said.find(Path(kEntryFile)), std::string::npos) << said;
+    EXPECT_NE(said.find(Path(kBeside)), std::string::npos) << said;
+    if (c.folder) {
+      EXPECT_NE(said.find("文件夹"), std::string::npos) << said;
+    }
+    EXPECT_EQ(Get(kBeside), line);
+    if (c.stay) {
+      Sleep(300);
+      ASSERT_TRUE(session_.running()) << "the program ended though the user chose to stay";
+      ASSERT_TRUE(MoveFileA(Path(kEntryFile).c_str(), Path("moved").c_str()));
+      ASSERT_NO_FATAL_FAILURE(Close());
+      EXPECT_EQ(Get(kEntryFile), line);
+      if (!c.folder) {
+        EXPECT_EQ(Get("moved"), entries);
+      }
+    } else {
+      ASSERT_TRUE(session_.wait_for_exit(kWaitMs)) << "still running after 否; shown:" << shown(pid());
+      if (!c.folder) {
+        EXPECT_EQ(Get(kEntryFile), entries);
+      }
+    }
+  }
+  Remove("moved");
 }
 
 TEST_F(Keeping, LinesEndedAsOtherEditorsEndThemAllLoadAndAreSaved) {

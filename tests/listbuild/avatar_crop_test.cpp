@@ -177,6 +177,24 @@ TEST_F(AvatarCropTest, CroppedAvatarBecomesAFileBesideTheProgram) {
   DeleteFileA(tag.c_str());
 }
 
+TEST_F(AvatarCropTest, AvatarThatCannotBeSavedIsNamedWithWhy) {
+  const std::string folder = rt::program_dir() + "\\Src\\FaceImg";
+  test::HiddenFile aside(folder);
+  ASSERT_TRUE(rt::write_file(folder, base::bytesOf("a file where the folder belongs")));
+  std::string told;
+  rt::set_dialog_answerer([&](const base::Text& text, const base::Text&, const base::Text&) {
+    told = text;
+    return rt::DialogAnswer{};
+  });
+  rt::set_picture(kMain, kAvatar, test::patternPng(100, 80));
+  rt::set_tag(kMain, kAvatar, "old.png");
+  cropModally(true);
+  DeleteFileA(folder.c_str());
+  EXPECT_EQ(rt::tag(kMain, kAvatar), "old.png");
+  EXPECT_NE(told.find(folder + "\\"), std::string::npos) << told;
+  EXPECT_NE(told.find("不是文件夹"), std::string::npos) << told;
+}
+
 // What the open dialog was given, and what the stand-in user answers.
 struct OpenSeen {
   std::string title, filter, ext, dir, file;

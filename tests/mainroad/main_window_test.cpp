@@ -200,7 +200,13 @@ TEST_F(MainWindowTest, ConfigThatCannotBeWrittenIsReportedAndKept) {
   rt::set_dialog_answerer({});
   RemoveDirectoryA(scratch.c_str());
   EXPECT_NE(told.find("Config.ini"), base::Text::npos);
+  EXPECT_NE(told.find("文件夹"), base::Text::npos) << told;  // why
   EXPECT_EQ(ini("Phone_Time"), "8:00");
+  // The settings of the run are beside it, where the message says.
+  const base::Text beside = rt::program_dir() + "\\Config.new.ini";
+  EXPECT_NE(told.find(beside), base::Text::npos) << told;
+  EXPECT_EQ(rt::ini_read(beside, "IOS8", "Phone_Time", "<missing>"), "12:00");
+  DeleteFileA(beside.c_str());
 }
 
 TEST_F(MainWindowTest, TabAndShiftTabMoveTheFocusInTheOrderOfTheTable) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "drawing/first/bitmap.h"
@@ -179,3 +180,65 @@ TEST_F(EntryListTest, FailedSaveKeepsThePreviousFileAndTellsTheUser) {
 }
 
 }  // namespace
+
+TEST_F(EntryListTest, WhenEveryKeptNameIsTakenTheMessageNamesThemAndTheListGoesBeside) {
+  const std::string path = maker::entry_file_path();
+  const base::Bytes before = base::bytesOf("p1|x|03-07|x|a|x|1\r\n坏了的一行\r\n");
+  ASSERT_TRUE(rt::write_file(path, before));
+  maker::state().billEntries.clear();
+  maker::load_entries(false);
+  ASSERT_EQ(maker::state().billEntries.size(), 1u);
+  std::vector<std::string> taken;
+  for (int n = 1; n <= 999; ++n) {
+    taken.push_back(base::name_beside(path, "kept", n));
+    ASSERT_TRUE(rt::write_file(taken.back(), {}));
+  }
+  const std::string beside = base::name_beside(path, "new", 1);
+  base::Text problem;
+  EXPECT_FALSE(maker::save_entries(problem));
+  for (const std::string& file : taken) DeleteFileA(file.c_str());
+  for (const std::string& said : {taken.front(), taken.back(), std::string("占用"), beside})
+    EXPECT_NE(problem.find(said), std::string::npos) << said << " not in: " << problem;
+  base::Bytes bytes;
+  ASSERT_TRUE(rt::read_file(beside, bytes));
+  EXPECT_EQ(base::textOf(bytes), "p1|x|03-07|x|a|x|1\r\n");
+  DeleteFileA(beside.c_str());
+  ASSERT_TRUE(rt::read_file(path, bytes));
+  EXPECT_EQ(bytes, before);
+}
+
+TEST_F(EntryListTest, AFileThatCannotBeWrittenIsNamedWithWhy) {
+  const std::string path = maker::entry_file_path();
+  const std::string beside = base::name_beside(path, "new", 1);
+  const struct {
+    const char* name;
+    bool folder;
+    const char* why;
+  } cases[] = {{"read-only", false, "只读"}, {"folder", true, "文件夹"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeleteFileA(path.c_str());
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    } else {
+      ASSERT_TRUE(rt::write_file(path, {}));
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    maker::state().billEntries = {{"new", "01-01", "y", "1", ""}};
+    base::Text problem;
+    EXPECT_FALSE(maker::save_entries(problem));
+    for (const std::string& said : {path, std::string(c.why), beside})
+      EXPECT_NE(problem.find(said), std::string::npos) << said << " not in: " << problem;
+    EXPECT_EQ(problem.find("占用"), std::string::npos) << problem;
+    // A second close of the same run writes the same copy again, not a new one.
+    maker::state().billEntries.push_back({"more", "01-02", "z", "2", ""});
+    EXPECT_FALSE(maker::save_entries(problem));
+    base::Bytes bytes;
+    ASSERT_TRUE(rt::read_file(beside, bytes));
+    EXPECT_EQ(base::textOf(bytes), "new|x|01-01|x|y|x|1\r\nmore|x|01-02|x|z|x|2\r\n");
+    EXPECT_EQ(GetFileAttributesA(base::name_beside(path, "new", 2).c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA(beside.c_str());
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryA(path.c_str());
+  }
+}
