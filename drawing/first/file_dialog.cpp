@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/kept_focus.h"
+
 namespace first {
 
 namespace {
@@ -37,6 +39,7 @@ base::Text RunFileDialog(Kind kind, const FileDialog::FileOptions& o) {
   ofn.Flags = flags;
 
   const DialogCalls& calls = dialogCalls();
+  const base::KeptFocus focus;
   auto run = kind == Kind::Save ? (o.preview ? calls.savePreview : calls.save)
                                 : (o.preview ? calls.openPreview : calls.open);
   if (!run(&ofn)) return {};
@@ -98,6 +101,7 @@ bool FileDialog::ChooseFont(ChosenFont& chosen, const base::Text& face, int poin
   cf.Flags = CF_BOTH | CF_EFFECTS | CF_FORCEFONTEXIST | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
   cf.nSizeMin = 1;
   cf.nSizeMax = 200;
+  const base::KeptFocus focus;
   bool ok = dialogCalls().font(&cf);
   if (ok) {
     RtlMoveMemory(&font, shared, sizeof(LOGFONTA));

@@ -46,7 +46,8 @@ class FileDialog {
 
   void Finalize() {}
   FileDialog& CopyFrom(const FileDialog&) { return *this; }
-  // The chosen path, or "" when the user cancels.
+  // The chosen path, or "" when the user cancels. The control that had the focus has it again after each
+  // dialog.
   base::Text OpenFile(const FileOptions& options = {});
   base::Text SaveFile(const FileOptions& options = {});
   // Full paths joined by "|"; "" on cancel.
