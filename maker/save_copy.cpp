@@ -89,6 +89,7 @@ void on_save_clicked(rt::Event&) {
   options.directory = rt::desktop_folder();
   options.defaultExtension = ".png";
   options.pathMustExist = true;
+  options.overwritePrompt = true;  // a picture the user already has is replaced only when they say so
   options.noChangeDir = true;  // the program's files are found from its own folder, not the dialog's
   first::FileDialog dialog;
   const base::Text path = dialog.SaveFile(options);

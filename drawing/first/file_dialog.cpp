@@ -35,6 +35,7 @@ base::Text RunFileDialog(Kind kind, const FileDialog::FileOptions& o) {
   if (o.fileMustExist) flags |= OFN_FILEMUSTEXIST;
   if (o.pathMustExist) flags |= OFN_PATHMUSTEXIST;
   if (o.noChangeDir) flags |= OFN_NOCHANGEDIR;
+  if (o.overwritePrompt) flags |= OFN_OVERWRITEPROMPT;
   if (kind == Kind::OpenMany) flags |= OFN_ALLOWMULTISELECT | OFN_EXPLORER;
   ofn.Flags = flags;
 

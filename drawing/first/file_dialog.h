@@ -38,6 +38,8 @@ struct FileOptions {
   bool fileMustExist = false;
   bool pathMustExist = false;
   bool noChangeDir = false;
+  // Asks before a file that is there is replaced; "否" returns to the dialog.
+  bool overwritePrompt = false;
 };
 
 class FileDialog {
