@@ -22,6 +22,9 @@ Text build_program_title() {
   return kBrand.text() + " " + product_title_text() + " 【" + price_text() + "】";
 }
 
+Text program_name_text() {
+  return kProduct.text();
+}
 Text product_title_text() {
   return kProduct.text() + " V" + kVersion.text();
 }

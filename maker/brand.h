@@ -32,6 +32,7 @@ class CodedText {
 Text& program_title();
 Text build_program_title();
 
+Text program_name_text();   // the product's name: the title of the messages that name no action
 Text product_title_text();  // 标签_客服1: the product's title with its version
 Text edition_text();        // 标签_客服3
 Text price_text();          // 标签_客服2

@@ -62,7 +62,7 @@ bool insert_entry() {
     // The entry file could not hold it: the user fixes the text in the boxes, so they stay as typed.
     const base::Text refusal = unstorable_field_message(entry);
     if (!refusal.empty()) {
-      rt::message_box(refusal, MB_OK | MB_ICONWARNING);
+      rt::message_box(refusal, MB_OK | MB_ICONWARNING, "插入记录");
       return false;
     }
     state().billEntries.insert(state().billEntries.begin(), std::move(entry));
@@ -79,7 +79,8 @@ void modify_entry() {
   for (;;) {
     if (!rt::input_box("请输入修改后的内容：", "修改", content, content)) return;
     if (storable_content(row, content)) break;
-    rt::message_box(cannot_store("内容"), MB_OK | MB_ICONWARNING);  // asked again with the text as typed
+    // Asked again with the text as typed.
+    rt::message_box(cannot_store("内容"), MB_OK | MB_ICONWARNING, "修改");
   }
   state().billEntries[row].content = content;
   rebuild_entry_list(true);
@@ -93,7 +94,7 @@ void delete_entry(int row) {
 }
 
 void delete_all_entries() {
-  if (rt::message_box("确认删除？", MB_OKCANCEL) != IDOK - 1) return;
+  if (rt::message_box("确认删除？", MB_OKCANCEL, "全部删除") != IDOK - 1) return;
   state().billEntries.clear();
   rebuild_entry_list(true);
 }
@@ -123,7 +124,7 @@ void crop_avatar() {
   if (!rt::write_file(path, square)) {
     const DWORD error = GetLastError();
     rt::message_box("头像图片无法保存到" + path + "（" + base::file_problem(path, error) + "）。",
-                    MB_OK | MB_ICONWARNING);
+                    MB_OK | MB_ICONWARNING, "截取图片");
     return;
   }
   rt::set_picture(kMain, kAvatar, square);

@@ -4,8 +4,10 @@
 
 #include "drawing/first/family.h"
 #include "drawing/second/family.h"
+#include "maker/brand.h"
 #include "maker/page/picture_strip.h"
 #include "maker/page/status_fonts.h"
+#include "runtime/window.h"
 
 namespace maker {
 
@@ -25,6 +27,7 @@ ProgramState& state() {
 void start_program() {
   state();
   std::atexit(run_exit_routine);
+  rt::set_default_title(program_name_text());
   first::Startup();
   second::Startup();
 }

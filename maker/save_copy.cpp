@@ -85,6 +85,7 @@ void on_save_clicked(rt::Event&) {
   options.directory = rt::desktop_folder();
   options.defaultExtension = ".png";
   options.pathMustExist = true;
+  options.overwritePrompt = true;  // a picture the user already has is replaced only when they say so
   options.noChangeDir = true;  // the program's files are found from its own folder, not the dialog's
   first::FileDialog dialog;
   const base::Text path = dialog.SaveFile(options);
@@ -93,7 +94,7 @@ void on_save_clicked(rt::Event&) {
     rt::message_box("截图没有保存：无法写入 " + path, MB_OK | MB_ICONWARNING, "保存超高清截图");
     return;
   }
-  rt::message_box("保存成功！");
+  rt::message_box("保存成功！", MB_OK, "保存超高清截图");
 }
 
 void on_copy_clicked(rt::Event&) {
@@ -109,7 +110,7 @@ void on_copy_clicked(rt::Event&) {
                     "复制截图");
     return;
   }
-  rt::message_box("复制成功！直接在QQ聊天窗口里粘贴就可以了。");
+  rt::message_box("复制成功！直接在QQ聊天窗口里粘贴就可以了。", MB_OK, "复制截图");
 }
 
 }  // namespace maker

@@ -1,6 +1,7 @@
 // The message box and the input box, each answerable by a test in place of a user.
 #include <algorithm>
 
+#include "base/kept_focus.h"
 #include "runtime/internal.h"
 
 namespace rt {
@@ -8,6 +9,11 @@ namespace rt {
 namespace {
 
 DialogAnswerer answerer;
+Text defaultTitle;
+
+const Text& shownTitle(const Text& title) {
+  return title.empty() ? defaultTitle : title;
+}
 
 constexpr const char* kInputClass = "OstrelInputBox";
 constexpr int kEditId = 101;
@@ -106,18 +112,24 @@ void set_dialog_answerer(DialogAnswerer a) {
   answerer = std::move(a);
 }
 
+void set_default_title(const Text& title) {
+  defaultTitle = title;
+}
+
 int message_box(const Text& text, UINT buttons, const Text& title) {
-  if (answerer) return answerer(text, title, Text{}).button;
-  return MessageBoxA(GetActiveWindow(), text.c_str(), title.c_str(), buttons) - 1;
+  const base::KeptFocus focus;
+  if (answerer) return answerer(text, shownTitle(title), Text{}).button;
+  return MessageBoxA(GetActiveWindow(), text.c_str(), shownTitle(title).c_str(), buttons) - 1;
 }
 
 bool input_box(const Text& prompt, const Text& title, const Text& initial, Text& result) {
+  const base::KeptFocus focus;
   if (answerer) {
-    const DialogAnswer a = answerer(prompt, title, initial);
+    const DialogAnswer a = answerer(prompt, shownTitle(title), initial);
     if (a.ok) result = a.text;
     return a.ok;
   }
-  return runInputBox(prompt, title, initial, result);
+  return runInputBox(prompt, shownTitle(title), initial, result);
 }
 
 }  // namespace rt

@@ -178,9 +178,13 @@ void raise(const char* window, const char* control, Handler Handlers::*which, Ev
 
 // --- dialogs ---
 // MessageBox with the given MB_ flags; OK gives 0 (IDOK - 1, as every result: IDCANCEL gives 1, ...).
+// A box given no title shows the default title. When the box is gone the keyboard focus is back where it
+// was, as for the input box.
 int message_box(const Text& text, UINT buttons = MB_OK, const Text& title = "");
 // OK: true and the typed text in `result`; cancel: false and `result` untouched.
 bool input_box(const Text& prompt, const Text& title, const Text& initial, Text& result);
+// The title of the boxes that are given none: the program's name. Empty until the program sets it.
+void set_default_title(const Text& title);
 // Tests answer dialogs in place of a user: the answerer gets the dialog's texts and gives the result.
 struct DialogAnswer {
   int button = 0;  // what message_box returns

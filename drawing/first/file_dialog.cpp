@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/kept_focus.h"
+
 namespace first {
 
 namespace {
@@ -33,10 +35,12 @@ base::Text RunFileDialog(Kind kind, const FileDialog::FileOptions& o) {
   if (o.fileMustExist) flags |= OFN_FILEMUSTEXIST;
   if (o.pathMustExist) flags |= OFN_PATHMUSTEXIST;
   if (o.noChangeDir) flags |= OFN_NOCHANGEDIR;
+  if (o.overwritePrompt) flags |= OFN_OVERWRITEPROMPT;
   if (kind == Kind::OpenMany) flags |= OFN_ALLOWMULTISELECT | OFN_EXPLORER;
   ofn.Flags = flags;
 
   const DialogCalls& calls = dialogCalls();
+  const base::KeptFocus focus;
   auto run = kind == Kind::Save ? (o.preview ? calls.savePreview : calls.save)
                                 : (o.preview ? calls.openPreview : calls.open);
   if (!run(&ofn)) return {};
@@ -98,6 +102,7 @@ bool FileDialog::ChooseFont(ChosenFont& chosen, const base::Text& face, int poin
   cf.Flags = CF_BOTH | CF_EFFECTS | CF_FORCEFONTEXIST | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
   cf.nSizeMin = 1;
   cf.nSizeMax = 200;
+  const base::KeptFocus focus;
   bool ok = dialogCalls().font(&cf);
   if (ok) {
     RtlMoveMemory(&font, shared, sizeof(LOGFONTA));

@@ -38,6 +38,8 @@ struct FileOptions {
   bool fileMustExist = false;
   bool pathMustExist = false;
   bool noChangeDir = false;
+  // Asks before a file that is there is replaced; "否" returns to the dialog.
+  bool overwritePrompt = false;
 };
 
 class FileDialog {
@@ -46,7 +48,8 @@ class FileDialog {
 
   void Finalize() {}
   FileDialog& CopyFrom(const FileDialog&) { return *this; }
-  // The chosen path, or "" when the user cancels.
+  // The chosen path, or "" when the user cancels. The control that had the focus has it again after each
+  // dialog.
   base::Text OpenFile(const FileOptions& options = {});
   base::Text SaveFile(const FileOptions& options = {});
   // Full paths joined by "|"; "" on cancel.

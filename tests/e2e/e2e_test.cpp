@@ -43,6 +43,46 @@ TEST_F(EndToEnd, SaveWritesTheWholeScreenWithTheStatusBarAsSet) {
   }
 }
 
+// A name the user already has a picture under: the dialog asks first. "否" goes back to the dialog and leaves
+// the picture as it was, byte for byte; "是" replaces it. The boxes leave the focus on the button pressed.
+TEST_F(EndToEnd, SavingOverAPictureAsksFirst) {
+  ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+  const std::string path = session_.path("a.png");
+  ASSERT_NO_FATAL_FAILURE(Save(path));
+  std::string before;
+  ASSERT_TRUE(read_whole(path, before));
+  ASSERT_NO_FATAL_FAILURE(Type("编辑框_手机时间", "23:59"));  // another picture than the one there
+
+  HWND dlg = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenSaveDialog(dlg));
+  for (int button : {IDNO, IDYES}) {
+    SCOPED_TRACE(button == IDNO ? "否" : "是");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(dlg, path));
+    const HWND asks =
+        wait_for([&] { return dialog(pid(), [&](HWND d) { return GetWindow(d, GW_OWNER) == dlg; }); });
+    ASSERT_NE(asks, nullptr) << "saving over " << path << " does not ask; shown:" << shown(pid());
+    ASSERT_NE(GetDlgItem(asks, IDYES), nullptr) << dialog_texts(asks);
+    ASSERT_NE(GetDlgItem(asks, IDNO), nullptr) << dialog_texts(asks);
+    click(GetDlgItem(asks, button));
+    ASSERT_TRUE(wait_for([&] { return !IsWindow(asks); })) << "the question stays after an answer";
+    if (button == IDNO) {
+      EXPECT_TRUE(IsWindowVisible(dlg)) << "否 did not go back to the save dialog; shown:" << shown(pid());
+      std::string now;
+      ASSERT_TRUE(read_whole(path, now));
+      EXPECT_EQ(now, before) << "否 changed " << path;
+    }
+  }
+  const HWND told = WaitForMessageBox("保存成功！");
+  ASSERT_NE(told, nullptr) << "no 保存成功！ after 是; shown:" << shown(pid());
+  EXPECT_EQ(text_of(told), "保存超高清截图");
+  ASSERT_NO_FATAL_FAILURE(Dismiss("保存成功！"));
+  EXPECT_NE(SavedPicture("a.png").rgb, decode_png(before).rgb) << "是 did not replace the picture";
+  const HWND pressed = Control("按钮_生成2");
+  EXPECT_TRUE(wait_for([&] { return FocusOf(main_) == pressed; }, 2000))
+      << "after the boxes the focus is on " << class_of(FocusOf(main_)) << " \"" << text_of(FocusOf(main_))
+      << "\", not on 保存";
+}
+
 TEST_F(EndToEnd, CopyPutsTheWholeScreenOnTheClipboard) {
   ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
   ASSERT_TRUE(wait_for([] { return OpenClipboard(nullptr); }, 5000)) << "the clipboard stays busy";

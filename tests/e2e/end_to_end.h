@@ -117,20 +117,44 @@ class EndToEnd : public ::testing::Test {
 
   // Presses "保存", gives the save dialog the path and answers "保存成功！".
   void Save(const std::string& path) {
-    click(Control("按钮_生成2"));
-    const HWND dlg =
-        wait_for([&] { return dialog(pid(), [](HWND d) { return text_of(d) == "保存超高清截图"; }); });
-    ASSERT_NE(dlg, nullptr) << "no save dialog titled 保存超高清截图 within 20 s; shown:" << shown(pid());
-    HWND name = GetDlgItem(dlg, edt1);
-    if (!name) name = GetDlgItem(dlg, cmb13);
-    ASSERT_NE(name, nullptr) << "the save dialog has no file-name box (edt1 or cmb13)";
+    HWND dlg = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSaveDialog(dlg));
+    HWND name = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FileNameBox(dlg, name));
     const std::string initial = text_of(name);
     EXPECT_TRUE(!initial.empty() &&
                 std::all_of(initial.begin(), initial.end(), [](char c) { return c >= '0' && c <= '9'; }))
         << "initial file name \"" << initial << "\" is not the milliseconds";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(dlg, path));
+    ASSERT_NO_FATAL_FAILURE(Dismiss("保存成功！"));
+  }
+
+  // Presses "保存" and waits for the save dialog.
+  void OpenSaveDialog(HWND& dlg) {
+    click(Control("按钮_生成2"));
+    dlg = wait_for([&] { return dialog(pid(), [](HWND d) { return text_of(d) == "保存超高清截图"; }); });
+    ASSERT_NE(dlg, nullptr) << "no save dialog titled 保存超高清截图 within 20 s; shown:" << shown(pid());
+  }
+
+  void FileNameBox(HWND dlg, HWND& name) {
+    name = GetDlgItem(dlg, edt1);
+    if (!name) name = GetDlgItem(dlg, cmb13);
+    ASSERT_NE(name, nullptr) << "the save dialog has no file-name box (edt1 or cmb13)";
+  }
+
+  // Types the path into the save dialog's file-name box and presses its OK button.
+  void SaveAs(HWND dlg, const std::string& path) {
+    HWND name = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FileNameBox(dlg, name));
     set_text(name, path);
     click(GetDlgItem(dlg, IDOK));
-    ASSERT_NO_FATAL_FAILURE(Dismiss("保存成功！"));
+  }
+
+  // The control that has the keyboard focus in the thread of `window`.
+  static HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
   }
 
   Pixels SavedPicture(const std::string& name) {

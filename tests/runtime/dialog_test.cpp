@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/window.h"
 #include "support.h"
 
@@ -83,6 +86,90 @@ TEST(Dialogs, RealInputBoxTakesTheTypedTextOnEnterAndNothingOnEscape) {
     EXPECT_EQ(result, key == VK_RETURN ? "新的内容" : "不变");
     EXPECT_EQ(dialogTitled("输入测试"), nullptr);
   }
+}
+
+// The box the run time has up in this thread: a message box or an input box.
+BOOL CALLBACK findBox(HWND hwnd, LPARAM lp) {
+  char cls[32] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (!IsWindowVisible(hwnd) || (lstrcmpA(cls, "#32770") && lstrcmpA(cls, "OstrelInputBox"))) return TRUE;
+  *reinterpret_cast<HWND*>(lp) = hwnd;
+  return FALSE;
+}
+HWND boxUp() {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&box));
+  return box;
+}
+
+// The title the last box showed, and OK pressed on it.
+std::string boxTitle;
+bool pressOkOnTheBox() {
+  HWND box = boxUp();
+  if (!box) return false;
+  char title[128] = "";
+  GetWindowTextA(box, title, sizeof title);
+  boxTitle = title;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return true;
+}
+
+TEST(Dialogs, BoxesGivenNoTitleShowTheDefaultTitle) {
+  rt::set_default_title("账单程序");
+  std::vector<std::string> titles;
+  rt::set_dialog_answerer([&](const rt::Text&, const rt::Text& title, const rt::Text&) {
+    titles.push_back(title);
+    return rt::DialogAnswer{};
+  });
+  rt::Text typed;
+  rt::message_box("内容");
+  rt::message_box("内容", MB_OK, "保存超高清截图");
+  rt::input_box("请输入：", "", "", typed);
+  rt::input_box("请输入：", "修改", "", typed);
+  rt::set_dialog_answerer({});
+  EXPECT_EQ(titles, (std::vector<std::string>{"账单程序", "保存超高清截图", "账单程序", "修改"}));
+
+  // The real box shows it in its title bar.
+  for (const char* given : {"", "复制截图"}) {
+    boxTitle.clear();
+    test::whenIdle(pressOkOnTheBox);
+    rt::message_box("内容", MB_OK, given);
+    EXPECT_EQ(boxTitle, *given ? given : "账单程序");
+  }
+  rt::set_default_title("");
+}
+
+// A closing box gives the focus to its owner window; the user types on in the control that had it.
+TEST(Dialogs, RealBoxesGiveTheFocusBackToTheControlThatHadIt) {
+  constexpr const char* kFocusWindow = "焦点窗口";
+  const rt::WindowDef def{kFocusWindow,
+                          "焦点",
+                          300,
+                          120,
+                          {{"编辑框1", rt::Kind::Edit, 10, 10, 200, 22},
+                           {"按钮1", rt::Kind::Button, 10, 40, 80, 24, nullptr, "保存"}}};
+  ASSERT_NE(rt::load_window(def), nullptr);
+  test::pump();
+  const struct {
+    const char* control;
+    bool inputBox;
+  } cases[] = {{"编辑框1", false}, {"按钮1", false}, {"编辑框1", true}, {"按钮1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + (c.inputBox ? " input box" : " message box"));
+    rt::focus(kFocusWindow, c.control);
+    const HWND had = rt::control_handle(kFocusWindow, c.control);
+    ASSERT_EQ(GetFocus(), had);
+    test::whenIdle(pressOkOnTheBox);
+    rt::Text typed;
+    if (c.inputBox)
+      rt::input_box("请输入：", "输入", "", typed);
+    else
+      rt::message_box("保存成功！", MB_OK, "保存");
+    test::pump();
+    EXPECT_EQ(GetFocus(), had);
+  }
+  rt::close_window(kFocusWindow);
+  test::pump();
 }
 
 }  // namespace

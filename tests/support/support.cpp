@@ -70,6 +70,10 @@ const std::string& useScratchProgramFolder() {
   return folder.path;
 }
 
+void takeFocusAsABoxDoes() {
+  SetFocus(GetActiveWindow());
+}
+
 void pump(int rounds, DWORD pause) {
   MSG m;
   for (int round = 0; round < rounds; ++round) {

@@ -30,6 +30,10 @@ const std::string& useScratchProgramFolder();
 // Handles the messages that are waiting (paints included), a few rounds.
 void pump(int rounds = 3, DWORD pause = 30);
 
+// What a real box or common dialog does to the keyboard focus: it takes it while it is up and leaves it with
+// the window that owns it. Whatever answers in place of one calls this to stand in for it.
+void takeFocusAsABoxDoes();
+
 bool isPng(const base::Bytes& bytes);
 // A PNG chunk: length, type, data and the CRC over type and data.
 base::Bytes pngChunk(const char* type, const base::Bytes& data);
