@@ -2,7 +2,7 @@
 // click until the window answers again (刷新预览, a scroll-bar arrow, a click in the track, the wheel, 保存
 // until its dialog opens, 复制截图 until its message), and the program's peak memory. Each run is a program
 // of its own in a scratch folder, started with the list in its entry file. Each step follows a second's
-// pause. Usage: program_bench [--shots] [N ...] (default 0 11 100 1000 2000).
+// pause. Usage: program_bench [--shots] [--avatar FILE] [N ...] (default 0 11 100 1000 2000).
 #include <windows.h>
 // after windows.h, which they need
 #include <psapi.h>
@@ -25,6 +25,7 @@ using namespace e2e;
 
 constexpr DWORD kPauseMs = 1000;
 bool shots = false;  // --shots: the main window after each step, in the build folder's shots
+std::string avatar;  // --avatar FILE: every row shows this picture
 
 double now_ms() {
   LARGE_INTEGER t, f;
@@ -73,7 +74,10 @@ struct Figures {
 bool run(int n, Figures& f) {
   Session session;
   if (!session.ready()) return false;
-  const base::Text list = maker::format_entries(bench::sample_entries(n, session.path("Src\\FaceImg")));
+  maker::BillEntries entries = bench::sample_entries(n, session.path("Src\\FaceImg"));
+  if (!avatar.empty())
+    for (maker::BillEntry& e : entries) e.avatar = avatar;
+  const base::Text list = maker::format_entries(entries);
   if (!base::write_file(session.path("log_bill_android.txt"), base::bytesOf(list))) return false;
   std::string error;
   if (!session.start(error)) {
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--shots")
       shots = true;
+    else if (std::string(argv[i]) == "--avatar" && i + 1 < argc)
+      avatar = argv[++i];
     else
       lengths.push_back(std::atoi(argv[i]));
   }

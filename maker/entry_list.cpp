@@ -75,7 +75,7 @@ bool may_replace_unread(const base::Text& path, base::Text& why) {
 // Said at start, while the list shows fewer rows than the file has lines: the copy is written at close, under
 // the name free then.
 void tell_unread_lines(size_t lines) {
-  const base::Text copy = free_copy_path();
+  const base::Text copy = base::free_name_beside(entry_file_path(), "kept", 999);
   tell(entry_file_path() + " 中有 " + base::toText(static_cast<int64_t>(lines)) +
            " 行读不成记录，列表中没有它们。" +
            (copy.empty() ? base::Text("\n它旁边的副本文件名都已占用，原来的文件无法另存。")

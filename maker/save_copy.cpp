@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/files.h"
 #include "drawing/first/attributes.h"
 #include "drawing/first/file_dialog.h"
 #include "drawing/first/graphics.h"
@@ -86,12 +87,14 @@ void on_save_clicked(rt::Event&) {
   options.defaultExtension = ".png";
   options.pathMustExist = true;
   options.overwritePrompt = true;  // a picture the user already has is replaced only when they say so
-  options.noChangeDir = true;  // the program's files are found from its own folder, not the dialog's
+  options.noChangeDir = true;      // the program's files are found from its own folder, not the dialog's
   first::FileDialog dialog;
   const base::Text path = dialog.SaveFile(options);
   if (path.empty()) return;
   if (!rt::write_file(path, png)) {
-    rt::message_box("截图没有保存：无法写入 " + path, MB_OK | MB_ICONWARNING, "保存超高清截图");
+    const DWORD error = GetLastError();
+    rt::message_box("截图没有保存：无法写入 " + path + "（" + base::file_problem(path, error) + "）。",
+                    MB_OK | MB_ICONWARNING, "保存超高清截图");
     return;
   }
   rt::message_box("保存成功！", MB_OK, "保存超高清截图");

@@ -153,14 +153,18 @@ TEST_F(SaveTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   const std::string locked = folder.file("locked.png");
   ASSERT_TRUE(rt::write_file(locked, base::bytesOf("old picture")));
   SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY);
-  for (const std::string& path : {folder.file("missing\\shot.png"), locked}) {
-    SCOPED_TRACE(path);
+  const struct {
+    std::string path, why;
+  } cases[] = {{folder.file("missing\\shot.png"), "文件夹不存在"}, {locked, "只读"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     messages.clear();
-    dialog.answer = path;
+    dialog.answer = c.path;
     save();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0], "保存成功！");
-    EXPECT_NE(messages[0].find(path), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(c.path), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(c.why), std::string::npos) << messages[0];
   }
   base::Bytes kept;
   ASSERT_TRUE(rt::read_file(locked, kept));
