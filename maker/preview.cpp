@@ -87,8 +87,7 @@ void refresh_preview() {
   static bool shown = true;
   const bool showing = rt::shows_picture(W, kContent);
   if (!showing && shown)
-    rt::message_box("交易记录太多（" + base::toText(static_cast<int64_t>(state().billEntries.size())) +
-                        " 条），预览画不出来，保存和复制截图也做不成。删去一些记录后再刷新预览。",
+    rt::message_box("内存不足，预览画不出来，保存和复制截图也做不成。关闭一些程序后再刷新预览。",
                     MB_OK | MB_ICONWARNING, "刷新预览");
   shown = showing;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "drawing/second/brush.h"
 #include "drawing/second/font.h"
@@ -238,7 +239,7 @@ const PageComposer::DrawnRow* PageComposer::row_pixels(const maker::BillEntries&
   return rows_.back().get();
 }
 
-bool PageComposer::draw_next_row(const maker::BillEntries& entries, int32_t offset, int32_t height) {
+bool PageComposer::draw_next_row(const maker::BillEntries& entries, int32_t offset, int32_t height) try {
   const int64_t first = std::max<int64_t>(0, offset - height) / kRowHeight;
   const int64_t shown = std::max<int64_t>(0, offset) / kRowHeight;
   const int64_t end = std::min<int64_t>(static_cast<int64_t>(entries.size()),
@@ -250,17 +251,25 @@ bool PageComposer::draw_next_row(const maker::BillEntries& entries, int32_t offs
   for (int64_t i = shown - 1; i >= first; --i) wanted.push_back(i);
   if (wanted.size() > kKeptRows) wanted.resize(kKeptRows);
   for (int64_t i : wanted) {
-    bool kept = false;
-    for (const auto& row : rows_)
-      kept = kept || (row->index == static_cast<size_t>(i) && same_entry(row->entry, entries[i]));
-    if (kept) continue;
+    if (kept_row(entries, static_cast<size_t>(i))) continue;
     row_pixels(entries, static_cast<size_t>(i));
     return true;
   }
   return false;
+} catch (const std::bad_alloc&) {
+  return false;  // the screen's own rows are drawn when it is shown
 }
 
 base::Pixels PageComposer::content_window(const maker::BillEntries& entries, int32_t offset, int32_t height) {
+  try {
+    return window_of(entries, offset, height);
+  } catch (const std::bad_alloc&) {
+    rows_.clear();  // what the rows held is free again
+    return {};
+  }
+}
+
+base::Pixels PageComposer::window_of(const maker::BillEntries& entries, int32_t offset, int32_t height) {
   base::Pixels window;
   window.width = metric(0);
   window.height = std::max(0, height);

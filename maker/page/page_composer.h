@@ -44,7 +44,8 @@ class PageComposer {
 
   // The part of the content that a screen shows when the content is scrolled up by `offset` pixels: 1242 x
   // `height` opaque pixels, the same as those rows of the content picture; white below the last row. Only the
-  // rows on it are drawn, each once until begin_rows: a list of any length costs as one screen.
+  // rows on it are drawn, each once until begin_rows: a list of any length costs as one screen. No pixels
+  // when there is no memory for them.
   base::Pixels content_window(const maker::BillEntries& entries, int32_t offset, int32_t height);
   // Draws one row of the screens just below and above that window that is not kept yet, so that the next
   // scroll finds it ready; false when there is none left to draw.
@@ -66,6 +67,7 @@ class PageComposer {
   // Row `index`'s pixels, drawn now unless they are kept from before for the same entry.
   const DrawnRow* row_pixels(const maker::BillEntries& entries, size_t index);
   const DrawnRow* kept_row(const maker::BillEntries& entries, size_t index);
+  base::Pixels window_of(const maker::BillEntries& entries, int32_t offset, int32_t height);
 
   Gp2Graphics head_;
   Gp2Graphics content_;
