@@ -96,6 +96,23 @@ bool hasChildren(Window* w, const Control* c) {
   return std::any_of(w->controls.begin(), w->controls.end(), [&](const auto& o) { return o->parent == c; });
 }
 
+// A label the table gives no size is as large as its text, so that it shows and takes clicks.
+void fitLabel(Control* c) {
+  if (c->def.kind != Kind::Label || c->def.w != 0 || c->def.h != 0) return;
+  const Text t = windowText(c->hwnd);
+  RECT r{};
+  if (!t.empty()) {
+    HDC dc = GetDC(c->hwnd);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(c->hwnd, WM_GETFONT, 0, 0));
+    HGDIOBJ before = font ? SelectObject(dc, font) : nullptr;
+    DrawTextA(dc, t.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (before) SelectObject(dc, before);
+    ReleaseDC(c->hwnd, dc);
+  }
+  SetWindowPos(c->hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void make(Window* w, Control* c, int id) {
   const ControlDef& d = c->def;
   const KindInfo& k = kKinds[static_cast<int>(d.kind)];
@@ -149,6 +166,9 @@ void make(Window* w, Control* c, int id) {
       break;
     case Kind::DrawingBoard:
       resizeBoard(c, d.w, d.h);
+      break;
+    case Kind::Label:
+      fitLabel(c);
       break;
     default:
       break;
@@ -268,10 +288,12 @@ Text text(const char* window, const char* control) {
 void set_text(const char* window, const char* control, const Text& value) {
   Control* c = need(window, control);
   if (!c) return;
-  if (c->def.kind == Kind::Browser)
+  if (c->def.kind == Kind::Browser) {
     navigate(window, control, value);
-  else
+  } else {
     SetWindowTextA(c->hwnd, value.c_str());
+    fitLabel(c);
+  }
 }
 
 void set_text_limit(const char* window, const char* control, int characters) {

@@ -257,6 +257,51 @@ TEST_F(WindowTest, ComboChoiceShowsTheNewItemToTheHandler) {
   EXPECT_EQ(seen.item, 2);
 }
 
+// A label the table gives no size is as large as its text, where the table puts it, from its first text on.
+TEST(Labels, LabelOfNoSizeTakesTheSizeOfItsText) {
+  const rt::WindowDef def{
+      "标签窗口",
+      "标签",
+      300,
+      100,
+      {{"标签_网址", rt::Kind::Label, 3, 10, 0, 0, nullptr, "www.example.invalid"},
+       {"标签_空", rt::Kind::Label, 3, 40, 0, 0},
+       {"标签_定", rt::Kind::Label, 3, 60, 50, 16, nullptr, "很长很长很长很长很长的文字"}}};
+  ASSERT_NE(rt::load_window(def), nullptr);
+  const auto textSize = [](const char* label) {
+    HWND h = rt::control_handle("标签窗口", label);
+    HDC dc = GetDC(h);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
+    const std::string t = rt::text("标签窗口", label);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
+    SelectObject(dc, before);
+    ReleaseDC(h, dc);
+    return size;
+  };
+  struct Case {
+    const char* label;
+    const char* text;  // null: as the table has it
+    int x, y;
+  };
+  for (const Case& c :
+       {Case{"标签_网址", nullptr, 3, 10}, Case{"标签_网址", "中文的地址 www.example.invalid", 3, 10},
+        Case{"标签_空", nullptr, 3, 40}, Case{"标签_空", "后来写的", 3, 40}}) {
+    SCOPED_TRACE(std::string(c.label) + " " + (c.text ? c.text : ""));
+    if (c.text) rt::set_text("标签窗口", c.label, c.text);
+    const RECT r = rt::geometry("标签窗口", c.label);
+    const SIZE want = textSize(c.label);
+    EXPECT_EQ(r.left, c.x);
+    EXPECT_EQ(r.top, c.y);
+    EXPECT_EQ(r.right - r.left, want.cx);
+    EXPECT_EQ(r.bottom - r.top, rt::text("标签窗口", c.label).empty() ? 0 : want.cy);
+  }
+  const RECT fixed = rt::geometry("标签窗口", "标签_定");  // a size of its own stays
+  EXPECT_EQ(fixed.right - fixed.left, 50);
+  EXPECT_EQ(fixed.bottom - fixed.top, 16);
+  rt::close_window("标签窗口");
+}
+
 TEST_F(WindowTest, PropertiesReadBackWhatWasWritten) {
   rt::set_text(kWin, "编辑框_金额", "中文12");
   EXPECT_EQ(rt::text(kWin, "编辑框_金额"), "中文12");
