@@ -155,7 +155,9 @@ constexpr Limits kNumberLimits[] = {{"编辑框_电量", 1, 100}, {"编辑框_�
 
 }  // namespace
 
-base::Text config_path() { return rt::program_dir() + "\\Config.ini"; }
+base::Text config_path() {
+  return rt::program_dir() + "\\Config.ini";
+}
 
 void load_settings(int style) {
   if (style != 0) return;
@@ -183,7 +185,9 @@ base::Text save_settings(int style) {
   return problem;
 }
 
-void on_status_setting_changed(rt::Event&) { status_bar_update(); }
+void on_status_setting_changed(rt::Event&) {
+  status_bar_update();
+}
 
 // A number edit's wheel: +1 away from the user, -1 towards; wraps at the edit's limits.
 void on_number_wheel(rt::Event& e) {
@@ -205,6 +209,7 @@ void on_number_wheel(rt::Event& e) {
 // "自定义" opens the font dialog. The chosen face, or on cancel the choice before, goes into the combo once
 // the combo has written "自定义" into its edit; the preview is drawn after that.
 void on_font_combo_changed(rt::Event& e) {
+  if (e.item < 0) return;  // a face being typed takes effect at the next refresh, not at every key
   const char* combo = "组合框_IOS8_字体";
   base::Text shown = rt::text(W, combo);
   if (rt::combo_item(W, combo, rt::selected(W, combo)) == "自定义") {

@@ -135,7 +135,7 @@ void make(Window* w, Control* c, int id) {
     case Kind::ComboBox: {
       for (const char* item : d.items)
         SendMessageA(c->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item ? item : ""));
-      SetWindowTextA(c->hwnd, d.caption ? d.caption : "");
+      writeText(c, d.caption ? d.caption : "");
       COMBOBOXINFO info{};
       info.cbSize = sizeof(info);
       if (GetComboBoxInfo(c->hwnd, &info) && info.hwndItem) subclass(info.hwndItem, c);
@@ -257,6 +257,13 @@ Text windowText(HWND hwnd) {
   return t;
 }
 
+void writeText(Control* c, const char* text) {
+  const bool before = c->writingText;
+  c->writingText = true;
+  SetWindowTextA(c->hwnd, text);
+  c->writingText = before;
+}
+
 Text comboItem(HWND combo, int index) {
   if (index < 0) return {};
   const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, index, 0);
@@ -290,6 +297,8 @@ void set_text(const char* window, const char* control, const Text& value) {
   if (!c) return;
   if (c->def.kind == Kind::Browser) {
     navigate(window, control, value);
+  } else if (c->def.kind == Kind::ComboBox) {
+    writeText(c, value.c_str());
   } else {
     SetWindowTextA(c->hwnd, value.c_str());
     fitLabel(c);
@@ -416,9 +425,13 @@ void set_selected(const char* window, const char* control, int index) {
   Control* c = need(window, control);
   if (!c) return;
   switch (c->def.kind) {
-    case Kind::ComboBox:
+    case Kind::ComboBox: {
+      const bool before = c->writingText;
+      c->writingText = true;  // the combo writes the item into its edit
       SendMessageA(c->hwnd, CB_SETCURSEL, index, 0);
+      c->writingText = before;
       break;
+    }
     case Kind::ListControl:
       ListView_SetItemState(c->hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
       if (index >= 0 && index < ListView_GetItemCount(c->hwnd)) {

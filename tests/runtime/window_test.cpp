@@ -257,6 +257,35 @@ TEST_F(WindowTest, ComboChoiceShowsTheNewItemToTheHandler) {
   EXPECT_EQ(seen.item, 2);
 }
 
+// Typing in a combo's edit is a change of the combo as choosing an item is; a typed text that is an item
+// chooses it. What the program writes into the combo is no typing.
+TEST_F(WindowTest, TypingInAComboRaisesItsChangeAndChoosesTheItemItNames) {
+  struct Case {
+    int key;
+    const char* text;
+    int chosen;
+  };
+  // The first key replaces the whole text, which the focus selects.
+  const Case cases[] = {{'4', "4", -1}, {'G', "4g", 1}, {VK_BACK, "4", -1}, {'X', "4x", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    seen.events.clear();
+    seen.item = 99;
+    test::press(kWin, "组合框_类型", c.key);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"key:组合框_类型", "change:组合框_类型"}));
+    EXPECT_EQ(seen.item, -1);  // typed, not chosen from the list
+    EXPECT_EQ(seen.comboText, c.text);
+    EXPECT_EQ(rt::selected(kWin, "组合框_类型"), c.chosen);
+  }
+  seen.events.clear();
+  rt::set_text(kWin, "组合框_类型", "Wifi");
+  rt::set_selected(kWin, "组合框_类型", 0);
+  rt::set_text(kWin, "组合框_类型", "3G");
+  test::pump();
+  EXPECT_TRUE(seen.events.empty()) << seen.events.front();
+  EXPECT_EQ(rt::selected(kWin, "组合框_类型"), 0) << "writing the item's own text kept it chosen";
+}
+
 // A label the table gives no size is as large as its text, where the table puts it, from its first text on.
 TEST(Labels, LabelOfNoSizeTakesTheSizeOfItsText) {
   const rt::WindowDef def{
