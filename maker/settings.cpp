@@ -271,6 +271,7 @@ void on_number_wheel(rt::Event& e) {
 // "自定义" opens the font dialog. The chosen face, or on cancel the choice before, goes into the combo once
 // the combo has written "自定义" into its edit; the preview is drawn after that.
 void on_font_combo_changed(rt::Event& e) {
+  if (e.item < 0) return;  // a face being typed takes effect at the next refresh, not at every key
   const char* combo = "组合框_IOS8_字体";
   base::Text shown = rt::text(W, combo);
   if (rt::combo_item(W, combo, rt::selected(W, combo)) == "自定义") {

@@ -96,6 +96,23 @@ bool hasChildren(Window* w, const Control* c) {
   return std::any_of(w->controls.begin(), w->controls.end(), [&](const auto& o) { return o->parent == c; });
 }
 
+// A label the table gives no size is as large as its text, so that it shows and takes clicks.
+void fitLabel(Control* c) {
+  if (c->def.kind != Kind::Label || c->def.w != 0 || c->def.h != 0) return;
+  const Text t = windowText(c->hwnd);
+  RECT r{};
+  if (!t.empty()) {
+    HDC dc = GetDC(c->hwnd);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(c->hwnd, WM_GETFONT, 0, 0));
+    HGDIOBJ before = font ? SelectObject(dc, font) : nullptr;
+    DrawTextA(dc, t.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (before) SelectObject(dc, before);
+    ReleaseDC(c->hwnd, dc);
+  }
+  SetWindowPos(c->hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void make(Window* w, Control* c, int id) {
   const ControlDef& d = c->def;
   const KindInfo& k = kKinds[static_cast<int>(d.kind)];
@@ -118,7 +135,7 @@ void make(Window* w, Control* c, int id) {
     case Kind::ComboBox: {
       for (const char* item : d.items)
         SendMessageA(c->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item ? item : ""));
-      SetWindowTextA(c->hwnd, d.caption ? d.caption : "");
+      writeText(c, d.caption ? d.caption : "");
       COMBOBOXINFO info{};
       info.cbSize = sizeof(info);
       if (GetComboBoxInfo(c->hwnd, &info) && info.hwndItem) subclass(info.hwndItem, c);
@@ -149,6 +166,9 @@ void make(Window* w, Control* c, int id) {
       break;
     case Kind::DrawingBoard:
       resizeBoard(c, d.w, d.h);
+      break;
+    case Kind::Label:
+      fitLabel(c);
       break;
     default:
       break;
@@ -237,6 +257,13 @@ Text windowText(HWND hwnd) {
   return t;
 }
 
+void writeText(Control* c, const char* text) {
+  const bool before = c->writingText;
+  c->writingText = true;
+  SetWindowTextA(c->hwnd, text);
+  c->writingText = before;
+}
+
 Text comboItem(HWND combo, int index) {
   if (index < 0) return {};
   const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, index, 0);
@@ -268,10 +295,14 @@ Text text(const char* window, const char* control) {
 void set_text(const char* window, const char* control, const Text& value) {
   Control* c = need(window, control);
   if (!c) return;
-  if (c->def.kind == Kind::Browser)
+  if (c->def.kind == Kind::Browser) {
     navigate(window, control, value);
-  else
+  } else if (c->def.kind == Kind::ComboBox) {
+    writeText(c, value.c_str());
+  } else {
     SetWindowTextA(c->hwnd, value.c_str());
+    fitLabel(c);
+  }
 }
 
 void set_text_limit(const char* window, const char* control, int characters) {
@@ -418,9 +449,13 @@ void set_selected(const char* window, const char* control, int index) {
   Control* c = need(window, control);
   if (!c) return;
   switch (c->def.kind) {
-    case Kind::ComboBox:
+    case Kind::ComboBox: {
+      const bool before = c->writingText;
+      c->writingText = true;  // the combo writes the item into its edit
       SendMessageA(c->hwnd, CB_SETCURSEL, index, 0);
+      c->writingText = before;
       break;
+    }
     case Kind::ListControl:
       ListView_SetItemState(c->hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
       if (index >= 0 && index < ListView_GetItemCount(c->hwnd)) {

@@ -29,6 +29,7 @@ struct Control {
   HBITMAP bitmap = nullptr;                     // button: the picture it shows; picture box: it scaled
   HIMAGELIST images = nullptr;                  // list control
   Text address;                                 // browser
+  bool writingText = false;  // combo box: the run time, not the user, is changing its text
   std::unique_ptr<first::GpGraphics> board;     // drawing board: its canvas
   base::Pixels pixels;                          // picture box: pixels it was given, under `image`
   double lineStep = 0;                          // scroll bar: an arrow's step; 0: a fiftieth of the range
@@ -86,6 +87,8 @@ int cellHeight(HFONT font);     // the height of a line of text in the font
 void applyPages(Control* tab);  // shows the children of the current tab page only
 void applyVisibility(Control* control);
 Text windowText(HWND hwnd);
+// Writes a control's text as the run time's own change: a combo box does not report it as typed.
+void writeText(Control* control, const char* text);
 Text comboItem(HWND combo, int index);  // "" outside
 
 // Registers a window class of ours; a null background leaves painting to the procedure.

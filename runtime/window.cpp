@@ -457,6 +457,23 @@ int scrollStep(Control* bar, int code, int pos) {
   return pos;
 }
 
+namespace {
+
+// A typed text that is one of a combo's items chooses it, as picking it from the list would; the edit,
+// where the user is typing, is left alone.
+void chooseTypedItem(Control* combo) {
+  const Text typed = windowText(combo->hwnd);
+  const LRESULT item = typed.empty() ? CB_ERR
+                                     : SendMessageA(combo->hwnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                    reinterpret_cast<LPARAM>(typed.c_str()));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetComboBoxInfo(combo->hwnd, &info) && info.hwndList)
+    SendMessageA(info.hwndList, LB_SETCURSEL, item == CB_ERR ? static_cast<WPARAM>(-1) : item, 0);
+}
+
+}  // namespace
+
 Control::~Control() {
   if (bitmap) DeleteObject(bitmap);
   if (images) ImageList_Destroy(images);
@@ -513,6 +530,9 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_COMMAND: {
       Control* c = controlOf(reinterpret_cast<HWND>(lp));
       if (!c) return false;
+      // A combo box's edit tells the combo of each change, which the combo turns into its own notification
+      // for a typed one; a text the run time writes would make it forget its item.
+      if (c->hwnd != reinterpret_cast<HWND>(lp)) return c->writingText;
       const int code = HIWORD(wp);
       switch (c->def.kind) {
         case Kind::Button:
@@ -538,10 +558,11 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
             Event e;
             e.item = index;
             e.before = windowText(c->hwnd);
-            if (index >= 0) SetWindowTextA(c->hwnd, comboItem(c->hwnd, index).c_str());
+            if (index >= 0) writeText(c, comboItem(c->hwnd, index).c_str());
             dispatch(c, &Handlers::change, e);
-          } else if (code == CBN_EDITCHANGE) {
-            dispatch(c, &Handlers::change);
+          } else if (code == CBN_EDITCHANGE && !c->writingText) {
+            chooseTypedItem(c);
+            dispatch(c, &Handlers::change);  // typed: no item in the event
           }
           break;
         default:
@@ -552,7 +573,7 @@ bool routeNotification(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_NOTIFY: {
       const auto* n = reinterpret_cast<const NMHDR*>(lp);
       Control* c = n ? controlOf(n->hwndFrom) : nullptr;
-      if (!c) return false;
+      if (!c || c->hwnd != n->hwndFrom) return false;
       if (c->def.kind == Kind::ListControl) {
         Event e;
         if (n->code == NM_CLICK || n->code == NM_DBLCLK || n->code == NM_RCLICK) {

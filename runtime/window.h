@@ -38,8 +38,9 @@ struct Window;
 struct Control;
 
 // What a handler receives. `key` is the virtual key of a key event; `x`, `y` are client coordinates of a
-// mouse event; `delta` is the wheel step (+1 up, -1 down); `item` is the list row or menu item index;
-// `before` is the text a combo box showed before its selection changed.
+// mouse event; `delta` is the wheel step (+1 up, -1 down); `item` is the list row or menu item index, or
+// the item chosen in a combo box (-1 when the user typed its text); `before` is the text a combo box showed
+// before its selection changed.
 struct Event {
   Window* window = nullptr;
   Control* control = nullptr;  // null for window events and menu items
@@ -55,7 +56,8 @@ using Handler = void (*)(Event&);
 
 struct Handlers {
   Handler click = nullptr;      // buttons, check boxes, labels
-  Handler change = nullptr;     // edit/combo text changed, check toggled, scroll moved, tab changed
+  Handler change = nullptr;     // edit text changed, combo item chosen or text typed, check toggled,
+                                // scroll moved, tab changed
   Handler key = nullptr;        // key pressed in an edit (WM_KEYDOWN)
   Handler mouseDown = nullptr;  // button pressed on the control
   Handler mouseMove = nullptr;

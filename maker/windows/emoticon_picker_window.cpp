@@ -84,12 +84,14 @@ void on_picker_close_clicked(rt::Event&) {
 }
 
 // Showing the window reports its size too; the lists keep their own size until the size really changes.
+// The tab control that holds them grows with the window, or it would cut off their scroll bars.
 void on_picker_resized(rt::Event&) {
   HWND picker = rt::window_handle(kName);
   RECT client;
   if (IsIconic(picker) || !GetClientRect(picker, &client)) return;
   if (client.right == g_size.cx && client.bottom == g_size.cy) return;
   g_size = {client.right, client.bottom};
+  rt::move(kName, "选择夹1", 0, 0, client.right, client.bottom);
   for (const char* list : {"超级列表框1", "超级列表框2"})
     rt::move(kName, list, -1, -1, client.right - 20, client.bottom - 20);
 }

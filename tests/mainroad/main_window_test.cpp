@@ -81,6 +81,46 @@ TEST_F(MainWindowTest, NetworkThatIsNoIndexShowsAndStores3G) {
   }
 }
 
+// What the user types into the operator box is in the head at once, as a chosen item is, with no 刷新预览.
+TEST_F(MainWindowTest, TypedOperatorIsDrawnInTheHeadAtOnce) {
+  open();
+  const char* box = "编辑框_IOS8_运营商";
+  const base::Bytes designed = rt::picture(W, "图片框_头");
+  ASSERT_FALSE(designed.empty());
+  // The first key replaces the whole text, which the focus selects.
+  test::press(W, box, 'A');
+  ASSERT_EQ(rt::text(W, box), "a");
+  const base::Bytes a = rt::picture(W, "图片框_头");
+  EXPECT_NE(a, designed);
+  test::press(W, box, 'B');
+  ASSERT_EQ(rt::text(W, box), "ab");
+  const base::Bytes ab = rt::picture(W, "图片框_头");
+  EXPECT_NE(ab, a);
+  test::press(W, box, VK_BACK);
+  ASSERT_EQ(rt::text(W, box), "a");
+  EXPECT_EQ(rt::picture(W, "图片框_头"), a);
+  close();
+  EXPECT_EQ(ini("Phone_Operator"), "a");
+}
+
+// A network typed as one of the items is that item, in the head and in Config.ini.
+TEST_F(MainWindowTest, TypedNetworkThatIsAnItemIsChosen) {
+  open();
+  const char* box = "组合框_IOS8_上网类型";
+  const base::Bytes designed = rt::picture(W, "图片框_头");
+  test::press(W, box, '4');
+  test::press(W, box, 'G');
+  EXPECT_EQ(rt::text(W, box), "4g");
+  EXPECT_EQ(rt::selected(W, box), 1);
+  const base::Bytes typed = rt::picture(W, "图片框_头");
+  EXPECT_NE(typed, designed);
+  rt::set_selected(W, box, 1);
+  rt::raise(W, box, &rt::Handlers::change);
+  EXPECT_EQ(rt::picture(W, "图片框_头"), typed) << "typed 4g is drawn as the item 4G";
+  close();
+  EXPECT_EQ(ini("Phone_Network"), "1");
+}
+
 TEST_F(MainWindowTest, WheelWrapsAtTheLimits) {
   open();
   struct Case {

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "runtime/window.h"
 #include "support.h"
+#include "support/unexpected_dialogs.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ HWND dialogTitled(const char* title) {
 }
 
 TEST(Dialogs, RealMessageBoxGivesTheButtonLessOne) {
+  test::RealDialogs answeredHere;
   for (UINT button : {IDOK, IDCANCEL}) {
     pressed = button;
     test::whenIdle([] {
@@ -65,6 +68,7 @@ TEST(Dialogs, RealMessageBoxGivesTheButtonLessOne) {
 
 std::string initialShown;
 TEST(Dialogs, RealInputBoxTakesTheTypedTextOnEnterAndNothingOnEscape) {
+  test::RealDialogs answeredHere;
   for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
     pressed = static_cast<UINT>(key);
     initialShown.clear();
@@ -130,6 +134,7 @@ TEST(Dialogs, BoxesGivenNoTitleShowTheDefaultTitle) {
   EXPECT_EQ(titles, (std::vector<std::string>{"账单程序", "保存超高清截图", "账单程序", "修改"}));
 
   // The real box shows it in its title bar.
+  test::RealDialogs answeredHere;
   for (const char* given : {"", "复制截图"}) {
     boxTitle.clear();
     test::whenIdle(pressOkOnTheBox);
@@ -150,6 +155,7 @@ TEST(Dialogs, RealBoxesGiveTheFocusBackToTheControlThatHadIt) {
                            {"按钮1", rt::Kind::Button, 10, 40, 80, 24, nullptr, "保存"}}};
   ASSERT_NE(rt::load_window(def), nullptr);
   test::pump();
+  test::RealDialogs answeredHere;
   const struct {
     const char* control;
     bool inputBox;
@@ -170,6 +176,53 @@ TEST(Dialogs, RealBoxesGiveTheFocusBackToTheControlThatHadIt) {
   }
   rt::close_window(kFocusWindow);
   test::pump();
+}
+
+// A dialog that no test answers fails the test at once, with its text, and gets the answer that does least,
+// so that the test goes on instead of waiting for a user.
+std::string utf8Of(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+TEST(UnexpectedDialogs, MessageBoxFailsTheTestAtOnceWithItsText) {
+  struct Case {
+    UINT buttons;
+    int answer;
+  };
+  for (const Case& c : {Case{MB_OK, IDOK - 1}, Case{MB_OKCANCEL, IDCANCEL - 1}, Case{MB_YESNO, IDNO - 1},
+                        Case{MB_YESNOCANCEL | MB_ICONWARNING, IDNO - 1}}) {
+    SCOPED_TRACE(c.buttons);
+    int got = -1;
+    const DWORD start = GetTickCount();
+    EXPECT_NONFATAL_FAILURE(got = rt::message_box("文件无法写入，是否留在窗口？", c.buttons, "关闭"),
+                            utf8Of(u8"\"文件无法写入，是否留在窗口？\" (title \"关闭\")"));
+    EXPECT_EQ(got, c.answer);
+    EXPECT_LT(GetTickCount() - start, 5000u);
+  }
+}
+
+TEST(UnexpectedDialogs, InputBoxFailsTheTestAndIsCancelled) {
+  rt::Text result = "原来";
+  bool ok = true;
+  EXPECT_NONFATAL_FAILURE(ok = rt::input_box("请输入修改后的内容：", "修改", "旧内容", result),
+                          utf8Of(u8"请输入修改后的内容："));
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(result, "原来");
+}
+
+// As a fixture's close meets a box its closing handler asks: 否 lets the window go.
+bool stayWhenAsked = false;
+void askBeforeClosing(rt::Event& e) {
+  e.cancel = rt::message_box("保存失败。是否留在窗口？", MB_YESNO) == IDYES - 1;
+  stayWhenAsked = e.cancel;
+}
+
+TEST(UnexpectedDialogs, BoxAtCloseFailsTheTestAndTheWindowGoes) {
+  const rt::WindowDef def{"关闭窗口", "关闭", 100, 80, {}, {}, nullptr, askBeforeClosing};
+  ASSERT_NE(rt::load_window(def), nullptr);
+  EXPECT_NONFATAL_FAILURE(rt::close_window("关闭窗口"), utf8Of(u8"保存失败。是否留在窗口？"));
+  EXPECT_FALSE(stayWhenAsked);
+  EXPECT_FALSE(rt::is_loaded("关闭窗口"));
 }
 
 }  // namespace

@@ -257,6 +257,80 @@ TEST_F(WindowTest, ComboChoiceShowsTheNewItemToTheHandler) {
   EXPECT_EQ(seen.item, 2);
 }
 
+// Typing in a combo's edit is a change of the combo as choosing an item is; a typed text that is an item
+// chooses it. What the program writes into the combo is no typing.
+TEST_F(WindowTest, TypingInAComboRaisesItsChangeAndChoosesTheItemItNames) {
+  struct Case {
+    int key;
+    const char* text;
+    int chosen;
+  };
+  // The first key replaces the whole text, which the focus selects.
+  const Case cases[] = {{'4', "4", -1}, {'G', "4g", 1}, {VK_BACK, "4", -1}, {'X', "4x", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    seen.events.clear();
+    seen.item = 99;
+    test::press(kWin, "组合框_类型", c.key);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"key:组合框_类型", "change:组合框_类型"}));
+    EXPECT_EQ(seen.item, -1);  // typed, not chosen from the list
+    EXPECT_EQ(seen.comboText, c.text);
+    EXPECT_EQ(rt::selected(kWin, "组合框_类型"), c.chosen);
+  }
+  seen.events.clear();
+  rt::set_text(kWin, "组合框_类型", "Wifi");
+  rt::set_selected(kWin, "组合框_类型", 0);
+  rt::set_text(kWin, "组合框_类型", "3G");
+  test::pump();
+  EXPECT_TRUE(seen.events.empty()) << seen.events.front();
+  EXPECT_EQ(rt::selected(kWin, "组合框_类型"), 0) << "writing the item's own text kept it chosen";
+}
+
+// A label the table gives no size is as large as its text, where the table puts it, from its first text on.
+TEST(Labels, LabelOfNoSizeTakesTheSizeOfItsText) {
+  const rt::WindowDef def{
+      "标签窗口",
+      "标签",
+      300,
+      100,
+      {{"标签_网址", rt::Kind::Label, 3, 10, 0, 0, nullptr, "www.example.invalid"},
+       {"标签_空", rt::Kind::Label, 3, 40, 0, 0},
+       {"标签_定", rt::Kind::Label, 3, 60, 50, 16, nullptr, "很长很长很长很长很长的文字"}}};
+  ASSERT_NE(rt::load_window(def), nullptr);
+  const auto textSize = [](const char* label) {
+    HWND h = rt::control_handle("标签窗口", label);
+    HDC dc = GetDC(h);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
+    const std::string t = rt::text("标签窗口", label);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
+    SelectObject(dc, before);
+    ReleaseDC(h, dc);
+    return size;
+  };
+  struct Case {
+    const char* label;
+    const char* text;  // null: as the table has it
+    int x, y;
+  };
+  for (const Case& c :
+       {Case{"标签_网址", nullptr, 3, 10}, Case{"标签_网址", "中文的地址 www.example.invalid", 3, 10},
+        Case{"标签_空", nullptr, 3, 40}, Case{"标签_空", "后来写的", 3, 40}}) {
+    SCOPED_TRACE(std::string(c.label) + " " + (c.text ? c.text : ""));
+    if (c.text) rt::set_text("标签窗口", c.label, c.text);
+    const RECT r = rt::geometry("标签窗口", c.label);
+    const SIZE want = textSize(c.label);
+    EXPECT_EQ(r.left, c.x);
+    EXPECT_EQ(r.top, c.y);
+    EXPECT_EQ(r.right - r.left, want.cx);
+    EXPECT_EQ(r.bottom - r.top, rt::text("标签窗口", c.label).empty() ? 0 : want.cy);
+  }
+  const RECT fixed = rt::geometry("标签窗口", "标签_定");  // a size of its own stays
+  EXPECT_EQ(fixed.right - fixed.left, 50);
+  EXPECT_EQ(fixed.bottom - fixed.top, 16);
+  rt::close_window("标签窗口");
+}
+
 TEST_F(WindowTest, PropertiesReadBackWhatWasWritten) {
   rt::set_text(kWin, "编辑框_金额", "中文12");
   EXPECT_EQ(rt::text(kWin, "编辑框_金额"), "中文12");

@@ -12,8 +12,9 @@ namespace test {
 
 namespace {
 
-// The control's window when a user could reach it; a failure of the test otherwise.
-HWND reachable(const char* window, const char* control) {
+// The control's window when a user could reach it (with the mouse: when it has an area to point at); a
+// failure of the test otherwise.
+HWND reachable(const char* window, const char* control, bool byMouse = true) {
   const HWND h = rt::control_handle(window, control);
   const std::string name = std::string(window) + "/" + control;
   if (!h) {
@@ -22,6 +23,11 @@ HWND reachable(const char* window, const char* control) {
   }
   if (!IsWindowVisible(h) || !IsWindowEnabled(h) || !IsWindowEnabled(GetAncestor(h, GA_ROOT))) {
     ADD_FAILURE() << name << " is hidden or disabled: no user can reach it";
+    return nullptr;
+  }
+  RECT area;
+  if (byMouse && (!GetClientRect(h, &area) || IsRectEmpty(&area))) {
+    ADD_FAILURE() << name << " has no size: no mouse can point at it";
     return nullptr;
   }
   return h;
@@ -111,7 +117,7 @@ WPARAM typed(int key) {
 
 // The focus goes to the control, as a click in it or Tab would give it; the keyboard talks to whoever has it.
 HWND focused(const char* window, const char* control) {
-  if (!reachable(window, control)) return nullptr;
+  if (!reachable(window, control, false)) return nullptr;
   rt::focus(window, control);
   const HWND to = GetFocus();
   if (!to) ADD_FAILURE() << window << "/" << control << " takes no focus";

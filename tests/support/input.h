@@ -1,7 +1,7 @@
 // What a user's mouse and keyboard do to the controls of a loaded window: the messages they produce go to the
 // control's own window, the control tells its parent what happened, and the waiting messages are handled
-// before each call returns. A control the user could not reach (hidden, disabled, or in a window a modal
-// one has disabled) is a test failure, not a click.
+// before each call returns. A control the user could not reach (hidden, disabled, in a window a modal one
+// has disabled, or for the mouse of no size) is a test failure, not a click.
 #pragma once
 
 #include <windows.h>

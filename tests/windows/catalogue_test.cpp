@@ -115,7 +115,9 @@ const std::vector<std::pair<std::string, std::string>> kCatalogueOverlaps = {
     {"按钮_生成", "按钮_生成2"},
     {"按钮1", "按钮2"},
     {"选择夹1", "按钮1"},
-    {"超级列表框1", "超级列表框2"}};
+    {"超级列表框1", "超级列表框2"},
+    // The site label, as large as its text, reaches into the foot of the advert's box, below its text.
+    {"标签_客服", "标签_客服4"}};
 
 std::string className(HWND hwnd) {
   char name[64] = {};
@@ -233,8 +235,11 @@ TEST_P(CatalogueTest, EveryControlIsLiveWithItsKindPlaceParentAndTexts) {
     if (laidOutByPreview(window, c.name)) continue;
     EXPECT_EQ(r.left, c.x);
     EXPECT_EQ(r.top, c.y);
-    EXPECT_EQ(r.right - r.left, c.w);
-    if (c.kind != Kind::ComboBox) {  // the system sizes a closed combo
+    const bool sizedToText = c.kind == Kind::Label && c.w == 0 && c.h == 0;  // see links_test
+    if (!sizedToText) {
+      EXPECT_EQ(r.right - r.left, c.w);
+    }
+    if (!sizedToText && c.kind != Kind::ComboBox) {  // the system sizes a closed combo
       EXPECT_EQ(r.bottom - r.top, c.h);
     }
     EXPECT_EQ(GetParent(hwnd), c.parent ? rt::control_handle(window, c.parent) : rt::window_handle(window));

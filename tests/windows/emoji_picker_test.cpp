@@ -154,4 +154,46 @@ TEST_F(EmojiPickerTest, ResizingFitsBothListsToTheWindowLessTwenty) {
   }
 }
 
+// Enlarged, the picker shows each list whole: the tab control that holds them grows too, so nothing of a list
+// and of its scroll bar is cut off.
+TEST_F(EmojiPickerTest, EnlargedPickerShowsEachListWithItsWholeScrollBar) {
+  openAt(100, 100);
+  HWND picker = rt::window_handle(kPicker);
+  RECT frame;
+  GetWindowRect(picker, &frame);
+  const SIZE designed{frame.right - frame.left, frame.bottom - frame.top};
+  for (const SIZE grow : {SIZE{100, 60}, SIZE{320, 280}}) {
+    SCOPED_TRACE(testing::Message() << "grown by " << grow.cx << " x " << grow.cy);
+    SetWindowPos(picker, nullptr, 0, 0, designed.cx + grow.cx, designed.cy + grow.cy,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    test::pump();
+    RECT client, tab;
+    GetClientRect(picker, &client);
+    MapWindowPoints(picker, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(rt::control_handle(kPicker, "选择夹1"), &tab);
+    RECT seen;  // what of the window the tab control shows
+    ASSERT_TRUE(IntersectRect(&seen, &tab, &client));
+    for (int page : {0, 1}) {
+      const char* list = page == 0 ? "超级列表框1" : "超级列表框2";
+      SCOPED_TRACE(list);
+      rt::set_selected(kPicker, "选择夹1", page);
+      test::pump();
+      HWND h = rt::control_handle(kPicker, list);
+      ASSERT_TRUE(IsWindowVisible(h));
+      RECT r, whole;
+      GetWindowRect(h, &r);
+      UnionRect(&whole, &seen, &r);
+      EXPECT_TRUE(EqualRect(&whole, &seen))
+          << "the list is cut off at " << r.right << ", " << r.bottom << "; the tab control shows up to "
+          << seen.right << ", " << seen.bottom;
+      SCROLLBARINFO bar{};
+      bar.cbSize = sizeof(bar);
+      ASSERT_TRUE(GetScrollBarInfo(h, OBJID_VSCROLL, &bar));
+      EXPECT_FALSE(bar.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)) << "no scroll bar";
+      UnionRect(&whole, &seen, &bar.rcScrollBar);
+      EXPECT_TRUE(EqualRect(&whole, &seen)) << "the scroll bar is cut off";
+    }
+  }
+}
+
 }  // namespace

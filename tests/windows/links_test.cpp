@@ -60,6 +60,39 @@ TEST_F(LinksTest, MainWindowCreatedGivesTitleNoticePageAndSiteText) {
   EXPECT_NE(std::string(OSTREL_SITE).find(site), std::string::npos) << site;
 }
 
+// The two site labels are as large as their texts, where the window table puts them, inside their windows.
+TEST_F(LinksTest, SiteLabelsAreAsLargeAsTheirTexts) {
+  struct Case {
+    const rt::WindowDef& window;
+    const char* label;
+    POINT at;
+  };
+  for (const Case& c : {Case{maker::StyleChooserWindow, "标签_客服4", {362, 196}},
+                        Case{maker::MainWindow, "标签_网址", {3, 10}}}) {
+    SCOPED_TRACE(c.label);
+    ASSERT_NE(rt::load_window(c.window), nullptr);
+    const char* window = c.window.name;
+    HWND h = rt::control_handle(window, c.label);
+    const std::string text = rt::text(window, c.label);
+    ASSERT_FALSE(text.empty());
+    HDC dc = GetDC(h);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
+    SIZE needed{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &needed);
+    SelectObject(dc, before);
+    ReleaseDC(h, dc);
+    const RECT r = rt::geometry(window, c.label);
+    EXPECT_EQ(r.left, c.at.x);
+    EXPECT_EQ(r.top, c.at.y);
+    EXPECT_GE(r.right - r.left, needed.cx);
+    EXPECT_GE(r.bottom - r.top, needed.cy);
+    RECT client;
+    GetClientRect(rt::window_handle(window), &client);
+    EXPECT_LE(r.bottom, client.bottom);
+    EXPECT_LT((r.left + r.right) / 2, client.right) << "the middle of the label is outside the window";
+  }
+}
+
 TEST_F(LinksTest, EmptyAddressOpensAboutBlankThroughShellExecute) {
   std::string address;
   EXPECT_TRUE(maker::open_url_in_browser(address));
