@@ -1,8 +1,8 @@
 // The real program timed from outside, as a user meets it: for lists of several lengths, how long from a
-// click until the window answers again (刷新预览, a scroll-bar arrow, a click in the track, the wheel, 保存
-// until its dialog opens, 复制截图 until its message), and the program's peak memory. Each run is a program
-// of its own in a scratch folder, started with the list in its entry file. Each step follows a second's
-// pause. Usage: program_bench [--shots] [--avatar FILE] [N ...] (default 0 11 100 1000 2000).
+// click until the window answers again (刷新预览, a scroll-bar arrow, a click in the track, the wheel, 插入,
+// 保存 until its dialog opens, 复制截图 until its message), and the program's peak memory. Each run is a
+// program of its own in a scratch folder, started with the list in its entry file. Each step follows a
+// second's pause. Usage: program_bench [--shots] [--avatar FILE] [N ...] (default 0 11 100 1000 2000).
 #include <windows.h>
 // after windows.h, which they need
 #include <psapi.h>
@@ -68,7 +68,8 @@ void close_dialog(HWND box, int button) {
 }
 
 struct Figures {
-  double start = -1, refresh = -1, line = -1, page = -1, wheel = -1, save = -1, copy = -1, peak_mb = -1;
+  double start = -1, refresh = -1, line = -1, page = -1, wheel = -1, insert = -1, save = -1, copy = -1,
+         peak_mb = -1;
 };
 
 bool run(int n, Figures& f) {
@@ -102,6 +103,11 @@ bool run(int n, Figures& f) {
   GetWindowRect(content, &r);
   f.wheel = timed(main, content, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
                   MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  // An entry typed in and inserted at the top: the list and the preview are made again.
+  set_text(control(main, "编辑框_日期"), "12-31");
+  set_text(control(main, "编辑框_内容"), "新的一条");
+  set_text(control(main, "编辑框_金额"), "+1");
+  f.insert = timed(main, control(main, "按钮6"), BM_CLICK, 0, 0);
   if (shots) {
     save_shot(main, "bench_" + std::to_string(n) + "_scrolled");
     timed(main, main, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(bar));
@@ -144,13 +150,14 @@ int main(int argc, char** argv) {
   }
   if (shots) start_gdiplus();
   if (lengths.empty()) lengths = {0, 11, 100, 1000, 2000};
-  std::printf("%7s %9s %10s %8s %8s %8s %9s %9s %10s\n", "entries", "start ms", "refresh ms", "line ms",
-              "page ms", "wheel ms", "save ms", "copy ms", "peak MB");
+  std::printf("%7s %9s %10s %8s %8s %8s %9s %9s %9s %10s\n", "entries", "start ms", "refresh ms", "line ms",
+              "page ms", "wheel ms", "insert ms", "save ms", "copy ms", "peak MB");
   for (int n : lengths) {
     Figures f;
     const bool ran = run(n, f);
-    std::printf("%7d %9.0f %10.0f %8.1f %8.1f %8.1f %9.0f %9.0f %10.1f%s\n", n, f.start, f.refresh, f.line,
-                f.page, f.wheel, f.save, f.copy, f.peak_mb, ran ? "" : "  (did not run through)");
+    std::printf("%7d %9.0f %10.0f %8.1f %8.1f %8.1f %9.0f %9.0f %9.0f %10.1f%s\n", n, f.start, f.refresh,
+                f.line, f.page, f.wheel, f.insert, f.save, f.copy, f.peak_mb,
+                ran ? "" : "  (did not run through)");
     std::fflush(stdout);
   }
   return 0;

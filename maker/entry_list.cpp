@@ -166,27 +166,30 @@ bool save_entries() {
 
 void rebuild_entry_list(bool refresh) {
   const char* W = kMainWindow;
+  rt::list_hold_redraw(W, kList, true);
   rt::list_new_images(W, kList, kThumbnailSize, kThumbnailSize);
   rt::list_clear(W, kList);
-  // Many rows share an avatar: each file is read and shrunk once per rebuild.
-  std::map<base::Text, base::Bytes> thumbnails;
+  // Many rows share an avatar: each file is read, shrunk and added to the image list once per rebuild, and
+  // its rows show that one picture. A long list then costs its rows, not as many pictures.
+  std::map<base::Text, int> images;
   const BillEntries& entries = state().billEntries;
   for (size_t i = 0; i < entries.size(); ++i) {
     const BillEntry& e = entries[i];
-    auto found = thumbnails.find(e.avatar);
-    if (found == thumbnails.end()) {
+    auto found = images.find(e.avatar);
+    if (found == images.end()) {
       base::Bytes picture;
       rt::read_file(e.avatar, picture);
-      found =
-          thumbnails.emplace(e.avatar, make_list_thumbnail(picture, kThumbnailSize, kThumbnailSize)).first;
+      // A missing or broken avatar gets a blank picture.
+      const int image =
+          rt::list_add_image(W, kList, make_list_thumbnail(picture, kThumbnailSize, kThumbnailSize));
+      found = images.emplace(e.avatar, image).first;
     }
-    // A missing or broken avatar adds a blank picture, so the image indexes stay those of the rows.
-    rt::list_add_image(W, kList, found->second);
-    const int row = rt::list_add_row(W, kList, e.avatar, static_cast<int>(i));
+    const int row = rt::list_add_row(W, kList, e.avatar, found->second);
     rt::list_set_cell(W, kList, row, 1, e.date);
     rt::list_set_cell(W, kList, row, 2, e.content);
     rt::list_set_cell(W, kList, row, 3, e.amount);
   }
+  rt::list_hold_redraw(W, kList, false);
   if (refresh) refresh_preview();
 }
 

@@ -16,6 +16,9 @@ inline int list_add_row(const char* window, const char* control, const Text& tit
 }
 bool list_delete_row(const char* window, const char* control, int row);
 void list_clear(const char* window, const char* control);  // every row; the images stay
+// While held, the list does not redraw: rows added by the thousand cost what adding them costs. Letting go
+// redraws it once.
+void list_hold_redraw(const char* window, const char* control, bool hold);
 int list_row_count(const char* window, const char* control);
 Text list_cell(const char* window, const char* control, int row, int column);  // "" outside
 void list_set_cell(const char* window, const char* control, int row, int column, const Text& value);

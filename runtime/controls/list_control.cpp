@@ -61,6 +61,13 @@ void list_clear(const char* window, const char* control) {
   if (Control* c = listOf(window, control)) ListView_DeleteAllItems(c->hwnd);
 }
 
+void list_hold_redraw(const char* window, const char* control, bool hold) {
+  Control* c = listOf(window, control);
+  if (!c) return;
+  SendMessageA(c->hwnd, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
+  if (!hold) InvalidateRect(c->hwnd, nullptr, TRUE);
+}
+
 int list_row_count(const char* window, const char* control) {
   Control* c = listOf(window, control);
   return c ? ListView_GetItemCount(c->hwnd) : 0;

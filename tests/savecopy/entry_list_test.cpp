@@ -111,7 +111,7 @@ TEST_F(EntryListTest, RowsFollowTheArrayAndBadAvatarsStillGetTheirRow) {
                                 {good, "03-10", "再一次", "1", ""}};
   maker::rebuild_entry_list(false);
   ASSERT_EQ(rt::list_row_count(kWin, kList), 4);
-  EXPECT_EQ(rt::list_image_count(kWin, kList), 4);
+  EXPECT_EQ(rt::list_image_count(kWin, kList), 3);  // the rows of one avatar share its picture
   for (int row = 0; row < 4; ++row) {
     const maker::BillEntry& e = maker::state().billEntries[row];
     SCOPED_TRACE(row);
@@ -119,7 +119,7 @@ TEST_F(EntryListTest, RowsFollowTheArrayAndBadAvatarsStillGetTheirRow) {
     EXPECT_EQ(rt::list_cell(kWin, kList, row, 1), e.date);
     EXPECT_EQ(rt::list_cell(kWin, kList, row, 2), e.content);
     EXPECT_EQ(rt::list_cell(kWin, kList, row, 3), e.amount);
-    EXPECT_EQ(rt::list_row_image(kWin, kList, row), row);
+    EXPECT_EQ(rt::list_row_image(kWin, kList, row), row == 3 ? 0 : row);
   }
   // A rebuild starts over: no rows or pictures left from before.
   maker::state().billEntries.resize(1);
