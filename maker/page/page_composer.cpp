@@ -273,20 +273,22 @@ base::Pixels PageComposer::window_of(const maker::BillEntries& entries, int32_t 
   base::Pixels window;
   window.width = metric(0);
   window.height = std::max(0, height);
-  window.argb.assign(static_cast<size_t>(window.width) * window.height, kBackground);
+  const size_t all = static_cast<size_t>(window.width) * window.height;
+  window.argb.reserve(all);  // each pixel written once: rows, then white below the last
   offset = std::max(0, offset);
-  const int64_t first = offset / kRowHeight;
-  for (int64_t index = first; index < static_cast<int64_t>(entries.size()); ++index) {
+  for (int64_t index = offset / kRowHeight; index < static_cast<int64_t>(entries.size()); ++index) {
     const int64_t top = index * kRowHeight - offset;  // the row's top on the window
     if (top >= window.height) break;
-    const DrawnRow* row = row_pixels(entries, static_cast<size_t>(index));
-    if (!row) continue;  // no canvas for it: left white
     const int32_t from = static_cast<int32_t>(std::max<int64_t>(0, -top));
     const int32_t to = static_cast<int32_t>(std::min<int64_t>(kRowHeight, window.height - top));
-    std::copy(row->pixels.begin() + static_cast<ptrdiff_t>(from) * window.width,
-              row->pixels.begin() + static_cast<ptrdiff_t>(to) * window.width,
-              window.row(static_cast<int32_t>(top + from)));
+    const size_t lines = static_cast<size_t>(to - from) * window.width;
+    if (const DrawnRow* row = row_pixels(entries, static_cast<size_t>(index)))
+      window.argb.insert(window.argb.end(), row->pixels.begin() + static_cast<ptrdiff_t>(from) * window.width,
+                         row->pixels.begin() + static_cast<ptrdiff_t>(from) * window.width + lines);
+    else
+      window.argb.insert(window.argb.end(), lines, kBackground);  // no canvas for it: left white
   }
+  window.argb.resize(all, kBackground);
   return window;
 }
 
