@@ -48,9 +48,9 @@ bool shrink_pixels(const PixelView& source, int32_t width, int32_t height, uint8
   // Across first, into sh rows of width pixels in 1/256ths; then down.
   const Spans across = spans(sw, width), down = spans(sh, height);
   const size_t n = static_cast<size_t>(width) * 4;
-  // Kept between calls: the preview shrinks a screen at every scroll step.
+  // Kept between calls (by each thread): the preview shrinks a screen at every scroll step.
   constexpr size_t kKeptRowValues = size_t{4} << 20;
-  static std::vector<uint32_t> rows;
+  thread_local std::vector<uint32_t> rows;
   rows.resize(static_cast<size_t>(sh) * n);
   for (int32_t y = 0; y < sh; ++y) {
     const uint8_t* line = source.top + static_cast<ptrdiff_t>(y) * source.stride;
