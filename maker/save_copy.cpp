@@ -23,27 +23,22 @@ namespace {
 
 const char* const W = kMainWindow;
 
-// A picture box's picture drawn at its own size with its top-left at (0, y); false for a box that shows
-// none. Only the rows that land on the screen are drawn, from the picture the box holds: a long list's
-// picture is neither read again nor copied whole.
-bool draw_box_picture(first::GpGraphics& screen, const char* box, float y) {
+// A picture box's picture drawn at its own size with its top-left at (0, y), as far as the screen reaches;
+// false for a box that shows none.
+bool draw_box_picture(first::GpGraphics& screen, const char* box, int y) {
   if (!rt::shows_picture(W, box)) return false;
   first::GpBitmap* picture = rt::picture_image(W, box);
-  const int skipped = y < 0 ? static_cast<int>(-y) : 0;  // whole rows above the screen
-  const float top = y + skipped;
-  const int rows =
-      std::min(picture->GetHeight() - skipped, screen.GetCanvasHeight() - static_cast<int>(top) + 1);
+  const int rows = std::min(picture->GetHeight(), screen.GetCanvasHeight() - y);
   if (rows <= 0) return true;
   first::GpImageAttributes attributes;
   attributes.Create();
-  screen.DrawImageRectSrc(picture, 0, top, 0, static_cast<float>(skipped),
-                          static_cast<float>(picture->GetWidth()), static_cast<float>(rows),
-                          Gdiplus::UnitPixel, &attributes);
+  screen.DrawImageRectSrc(picture, 0, static_cast<float>(y), 0, 0, static_cast<float>(picture->GetWidth()),
+                          static_cast<float>(rows), Gdiplus::UnitPixel, &attributes);
   attributes.Dispose();
   return true;
 }
 
-constexpr const char* kNotMade = "截图没有生成：预览的图片画不出来（交易记录太多时会这样）。";
+constexpr const char* kNotMade = "截图没有生成：预览的图片画不出来（内存不足时会这样）。";
 
 bool put_on_clipboard(rt::Picture& picture) {
   if (!picture.Handle()) return false;
@@ -65,8 +60,8 @@ base::Bytes compose_screen() {
   if (!screen.CreateCanvas(page::metric(0), page::metric(1))) return {};
   // The content box holds the rows under the head at the bar's position, at full size.
   // A screen without either picture would not be the page: none is made.
-  const bool drawn = draw_box_picture(screen, "图片框_内容", static_cast<float>(page::metric(21))) &&
-                     draw_box_picture(screen, "图片框_头", 0);
+  const bool drawn =
+      draw_box_picture(screen, "图片框_内容", page::metric(21)) && draw_box_picture(screen, "图片框_头", 0);
   base::Bytes png = drawn ? screen.EncodeCanvas() : base::Bytes{};
   screen.DeleteCanvas();
   return png;
