@@ -233,3 +233,26 @@ TEST_F(PreviewTest, ListLongerThanAWindowCanBeTallIsShownToItsLastRow) {
                       drawnRows(row, 1), 0),
             0);
 }
+
+namespace {
+base::Bytes facePng(uint32_t rgb) {
+  const std::vector<uint32_t> pixels(240 * 240, rgb);
+  return test::pngOfPixels(pixels.data(), 240, 240);
+}
+}  // namespace
+
+TEST_F(PreviewTest, AvatarChangedOnDiskIsDrawnAnewAtTheNextRefresh) {
+  // Each avatar file is read once a drawing: the rows sharing it show one reading, the next refresh another.
+  const base::Text face = rt::program_dir() + "\\changing.png";
+  ASSERT_TRUE(rt::write_file(face, facePng(0xFF0000)));
+  fillList(3);
+  for (maker::BillEntry& e : maker::state().billEntries) e.avatar = face;
+  open();
+  const int x = 38 + 60, y = kHead + 36 + 60;  // the middle of the first avatar
+  EXPECT_EQ(savedScreen().at(x, y + 2 * kRow) & 0xFFFFFF, 0xFF0000u);
+  ASSERT_TRUE(rt::write_file(face, facePng(0x0000FF)));
+  test::click(W, "按钮_生成");
+  const test::Decoded screen = savedScreen();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(screen.at(x, y + row * kRow) & 0xFFFFFF, 0x0000FFu) << row;
+  DeleteFileA(face.c_str());
+}
