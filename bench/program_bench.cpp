@@ -67,6 +67,19 @@ void close_dialog(HWND box, int button) {
   wait_for([&] { return !IsWindow(box); });
 }
 
+// Milliseconds from a click on `button` until a dialog that shows `title_or_text` opens (-1: none opened),
+// which is then closed with `answer`; after a pause.
+double until_dialog(DWORD pid, HWND button, const char* title_or_text, int answer) {
+  Sleep(kPauseMs);
+  const double start = now_ms();
+  click(button);
+  const HWND box = wait_dialog(pid, title_or_text);
+  if (!box) return -1;
+  const double ms = now_ms() - start;
+  close_dialog(box, answer);
+  return ms;
+}
+
 struct Figures {
   double start = -1, refresh = -1, line = -1, page = -1, wheel = -1, insert = -1, save = -1, copy = -1,
          peak_mb = -1;
@@ -114,20 +127,8 @@ bool run(int n, Figures& f) {
     save_shot(main, "bench_" + std::to_string(n) + "_end");
   }
 
-  Sleep(kPauseMs);
-  t = now_ms();
-  click(control(main, "按钮_生成2"));
-  if (HWND box = wait_dialog(pid, "保存超高清截图")) {
-    f.save = now_ms() - t;
-    close_dialog(box, IDCANCEL);
-  }
-  Sleep(kPauseMs);
-  t = now_ms();
-  click(control(main, "按钮_生成1"));
-  if (HWND box = wait_dialog(pid, "复制成功")) {
-    f.copy = now_ms() - t;
-    close_dialog(box, IDOK);
-  }
+  f.save = until_dialog(pid, control(main, "按钮_生成2"), "保存超高清截图", IDCANCEL);
+  f.copy = until_dialog(pid, control(main, "按钮_生成1"), "复制成功", IDOK);
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   if (GetProcessMemoryInfo(session.process(), &counters, sizeof counters))
